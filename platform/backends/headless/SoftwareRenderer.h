@@ -1,0 +1,49 @@
+#pragma once
+// SoftwareRenderer: draws a DrawList into an RGBA8 surface in memory — the headless backend's
+// screen, and the reference the other backends are checked against. Triangles are filled with
+// the top-left rule at pixel centres, textures sampled bilinear (or nearest) with clamped edges,
+// texels multiplied by the vertex colour and blended straight-alpha "over", like SDL's
+// SDL_BLENDMODE_BLEND. Knows nothing of windows or scene objects.
+#include <set>
+#include <string>
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/TextureStore.h"
+
+namespace rungle {
+
+class SoftwareRenderer {
+public:
+    enum class Filter { Bilinear, Nearest };
+
+    /// textures: where the ids of the draw commands are looked up; must outlive the renderer.
+    explicit SoftwareRenderer(const TextureStore& textures, int widthPx = 540,
+                              int heightPx = 960);
+
+    /// Resizes the surface; its contents become undefined until the next Clear.
+    void Resize(int widthPx, int heightPx);
+    void SetFilter(Filter f) { filter = f; }
+    void Clear(Rgba8 color);
+    /// Draws every command on top of what the surface holds. Unknown texture ids draw as white
+    /// (logged once per id).
+    void Render(const DrawList& list);
+
+    int Width() const { return surface.width; }
+    int Height() const { return surface.height; }
+    const Bitmap& Surface() const { return surface; }
+    Rgba8 PixelAt(int x, int y) const { return surface.At(x, y); }
+    /// Writes the surface as a PNG file. False and a log line when it cannot be written.
+    bool SavePng(const std::string& path) const;
+
+private:
+    void DrawTriangle(const Vertex* v[3], const Texture* texture, RectI clip);
+    Rgba8 Sample(const Bitmap& image, float u, float v) const;
+
+    const TextureStore& textures;
+    Bitmap surface;
+    Filter filter = Filter::Bilinear;
+    std::set<int> reportedMissing;
+};
+
+}  // namespace rungle

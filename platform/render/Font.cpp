@@ -1,0 +1,134 @@
+#include "platform/render/Font.h"
+
+#include <stb/stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "platform/Log.h"
+
+namespace rungle {
+
+namespace {
+// Pixel sizes glyphs are rasterized at; neighbours differ by at most 1.33x, so a glyph is never
+// drawn smaller than 3/4 of its raster, where bilinear sampling still looks clean.
+constexpr int RASTER_SIZES_PX[] = {12, 16, 20, 24, 32, 40, 48, 64, 80, 96, 128, 160, 200, 256};
+
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// Turns an 8-bit coverage bitmap into white with the coverage as alpha.
+Bitmap WhiteFromCoverage(const unsigned char* coverage, int w, int h) {
+    Bitmap out(w, h);
+    for (int i = 0; i < w * h; ++i) out.pixels[size_t(i) * 4 + 3] = coverage[i];
+    return out;
+}
+}  // namespace
+
+struct Font::Impl {
+    stbtt_fontinfo info{};
+};
+
+Font::Font(std::string name, std::vector<uint8_t> data, TextureStore& store)
+    : impl(std::make_unique<Impl>()), name(std::move(name)), data(std::move(data)),
+      atlas(store, 1024) {}
+
+Font::~Font() = default;
+
+std::unique_ptr<Font> Font::Load(const std::string& path, TextureStore& store) {
+    std::optional<std::vector<uint8_t>> bytes = ReadFile(path);
+    if (!bytes || bytes->empty()) {
+        Log::Error(Format("render: cannot read font %s", path.c_str()));
+        return nullptr;
+    }
+    std::string fileName = path.substr(path.find_last_of('/') + 1);
+    std::unique_ptr<Font> font(new Font(fileName, std::move(*bytes), store));
+    if (!font->Init()) {
+        Log::Error(Format("render: %s is not a font stb_truetype can read", path.c_str()));
+        return nullptr;
+    }
+    return font;
+}
+
+bool Font::Init() {
+    int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&impl->info, data.data(), offset)) return false;
+    stbtt_GetFontVMetrics(&impl->info, &ascentUnits, &descentUnits, &lineGapUnits);
+    emScale = stbtt_ScaleForMappingEmToPixels(&impl->info, 1.0f);
+    return emScale > 0.0f;
+}
+
+float Font::Advance(uint32_t codepoint, float size) const {
+    int advance = 0, bearing = 0;
+    stbtt_GetCodepointHMetrics(&impl->info, int(codepoint), &advance, &bearing);
+    return float(advance) * UnitScale(size);
+}
+
+float Font::Kerning(uint32_t left, uint32_t right, float size) const {
+    return float(stbtt_GetCodepointKernAdvance(&impl->info, int(left), int(right))) *
+           UnitScale(size);
+}
+
+bool Font::HasGlyph(uint32_t codepoint) const {
+    return stbtt_FindGlyphIndex(&impl->info, int(codepoint)) != 0;
+}
+
+int Font::RasterBucket(float pixelSize) {
+    for (int px : RASTER_SIZES_PX)
+        if (float(px) >= pixelSize) return px;
+    return RASTER_SIZES_PX[std::size(RASTER_SIZES_PX) - 1];
+}
+
+const GlyphImage* Font::Glyph(uint32_t codepoint, float pixelSize) {
+    int rasterPx = RasterBucket(pixelSize);
+    uint64_t key = uint64_t(codepoint) << 16 | uint64_t(rasterPx);
+    if (auto it = glyphs.find(key); it != glyphs.end()) return &it->second;
+
+    float scale = stbtt_ScaleForMappingEmToPixels(&impl->info, float(rasterPx));
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetCodepointBitmapBox(&impl->info, int(codepoint), scale, scale, &x0, &y0, &x1, &y1);
+    GlyphImage glyph;
+    glyph.rasterPx = float(rasterPx);
+    glyph.box = RectF{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+    if (x1 > x0 && y1 > y0) {
+        int w = x1 - x0, h = y1 - y0;
+        std::vector<unsigned char> coverage(size_t(w) * size_t(h));
+        stbtt_MakeCodepointBitmap(&impl->info, coverage.data(), w, h, w, scale, scale,
+                                  int(codepoint));
+        std::optional<AtlasSlot> slot = atlas.Add(WhiteFromCoverage(coverage.data(), w, h));
+        if (!slot) {
+            Log::Error(Format("render: glyph U+%04X of %s at %d px does not fit the atlas",
+                              codepoint, name.c_str(), rasterPx));
+            return nullptr;
+        }
+        glyph.textureId = slot->textureId;
+        glyph.uv = slot->uv;
+    }
+    return &glyphs.emplace(key, glyph).first->second;
+}
+
+Bitmap Font::RasterizeCentred(uint32_t codepoint, int sizePx, float fill) const {
+    Bitmap out(sizePx, sizePx);
+    int ix0 = 0, iy0 = 0, ix1 = 0, iy1 = 0;
+    if (!stbtt_GetCodepointBox(&impl->info, int(codepoint), &ix0, &iy0, &ix1, &iy1) ||
+        ix1 <= ix0 || iy1 <= iy0) {
+        Log::Error(Format("render: %s has no glyph U+%04X", name.c_str(), codepoint));
+        return out;
+    }
+    float scale = fill * float(sizePx) / float(std::max(ix1 - ix0, iy1 - iy0));
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetCodepointBitmapBox(&impl->info, int(codepoint), scale, scale, &x0, &y0, &x1, &y1);
+    int w = std::min(x1 - x0, sizePx), h = std::min(y1 - y0, sizePx);
+    std::vector<unsigned char> coverage(size_t(w) * size_t(h));
+    stbtt_MakeCodepointBitmap(&impl->info, coverage.data(), w, h, w, scale, scale,
+                              int(codepoint));
+    out.Blit(WhiteFromCoverage(coverage.data(), w, h), (sizePx - w) / 2, (sizePx - h) / 2);
+    return out;
+}
+
+}  // namespace rungle
