@@ -1,6 +1,119 @@
-#include "platform/Log.h"
+// rungle: the game's entry point. Without options it opens the desktop window; --headless runs a
+// driver script with no window and no audio device (see docs/driver.md).
+#include <SDL.h>
 
-int main() {
-    rungle::Log::Info("rungle: starting");
-    return 0;
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/App.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/backends/headless/Driver.h"
+#include "platform/backends/sdl/DesktopLoop.h"
+
+using namespace rungle;
+
+namespace {
+
+struct CommandLine {
+    AppOptions app;
+    bool headless = false;
+    bool quiet = false;
+    std::string script;  ///< empty: standard input
+    float frameDtSec = 1.0f / 60.0f;
+};
+
+void Usage() {
+    std::puts(
+        "usage: rungle [options]\n"
+        "  --headless           no window, no audio; run a driver script\n"
+        "  --script FILE        the script to run (default: standard input)\n"
+        "  --data DIR           data folder (default $RUNGLE_DATA or ~/.local/share/rungle)\n"
+        "  --assets DIR         an asset folder searched before the game's own (repeatable)\n"
+        "  --set NAME=VALUE     a scene value (for example isTest=1)\n"
+        "  --scene NAME         the scene to start in\n"
+        "  --seed N             seed of the game's random numbers\n"
+        "  --frame-dt SEC       headless frame time (default 1/60)\n"
+        "  --quiet              log to the log file only\n");
+}
+
+/// False (after a message) when the command line is malformed.
+bool Parse(int argc, char** argv, CommandLine& cl) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (a == "--headless") cl.headless = true;
+        else if (a == "--quiet") cl.quiet = true;
+        else if (a == "--help" || a == "-h") { Usage(); std::exit(0); }
+        else if ((a == "--script" || a == "--data" || a == "--assets" || a == "--set" || a == "--scene" ||
+                  a == "--seed" || a == "--frame-dt") && !(v = value())) {
+            std::fprintf(stderr, "rungle: %s needs a value\n", a.c_str());
+            return false;
+        } else if (a == "--script") cl.script = v;
+        else if (a == "--data") cl.app.dataFolder = v;
+        else if (a == "--assets") cl.app.assetFolders.push_back(v);
+        else if (a == "--scene") cl.app.startScene = v;
+        else if (a == "--seed") cl.app.seed = unsigned(std::strtoul(v, nullptr, 10));
+        else if (a == "--frame-dt") cl.frameDtSec = std::strtof(v, nullptr);
+        else if (a == "--set") {
+            const char* eq = std::strchr(v, '=');
+            if (!eq) {
+                std::fprintf(stderr, "rungle: --set wants NAME=VALUE, got %s\n", v);
+                return false;
+            }
+            Application::SetSceneValue(std::string(v, eq), eq + 1);
+        } else {
+            std::fprintf(stderr, "rungle: unknown option %s (try --help)\n", a.c_str());
+            return false;
+        }
+    }
+    if (cl.frameDtSec <= 0 || cl.frameDtSec > 1) {
+        std::fprintf(stderr, "rungle: --frame-dt must be in (0, 1]\n");
+        return false;
+    }
+    cl.app.headless = cl.headless;
+    return true;
+}
+
+int RunHeadless(const CommandLine& cl) {
+    App app(cl.app);
+    Log::StartCapture();
+    DriverHooks hooks{[&] { app.Boot(); }, [&] { app.Shutdown(); }, nullptr};
+    app.Boot();
+    Driver driver(hooks, cl.frameDtSec, std::cout);
+    int rc;
+    if (cl.script.empty()) {
+        rc = driver.Run(std::cin, "stdin");
+    } else {
+        std::ifstream in(cl.script);
+        if (!in) {
+            std::fprintf(stderr, "rungle: cannot read script %s\n", cl.script.c_str());
+            return 2;
+        }
+        rc = driver.Run(in, cl.script);
+    }
+    app.Shutdown();
+    return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    if (!Parse(argc, argv, cl)) return 2;
+    Log::SetEcho(!cl.quiet);
+    if (cl.headless) return RunHeadless(cl);
+    App app(cl.app);
+    DesktopHooks hooks;
+    hooks.boot = [&] { app.Boot(); };
+    hooks.shutdown = [&] { app.Shutdown(); };
+    hooks.draw = [](SDL_Renderer* r, int, int) {
+        SDL_SetRenderDrawColor(r, 0xF4, 0xF1, 0xEA, 0xFF);
+        SDL_RenderClear(r);
+    };
+    return RunDesktop(hooks);
 }

@@ -1,0 +1,110 @@
+#pragma once
+// CallbackList: a class-level change notification. The owner invokes it; listeners add and remove
+// themselves. Adding or removing during an invocation is safe: a listener added mid-invocation is
+// first called next time, one removed mid-invocation is not called again. Invoking with no
+// listener does nothing. A listener that throws is logged and the others still run.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace rungle {
+
+/// Identifies one added listener; 0 is "none". Ids are never reused within a run.
+using CallbackId = std::uint64_t;
+
+template <typename... Args>
+class CallbackList {
+public:
+    using Fn = std::function<void(Args...)>;
+
+    CallbackId Add(Fn fn) {
+        CallbackId id = ++nextId_;
+        entries_.push_back({id, std::move(fn), false});
+        return id;
+    }
+
+    /// Removes a listener; unknown or already removed ids are ignored.
+    void Remove(CallbackId id) {
+        for (auto& e : entries_)
+            if (e.id == id) e.removed = true;
+        if (depth_ == 0) Compact();
+    }
+
+    void Invoke(Args... args) {
+        ++depth_;
+        // Only the listeners present when the invocation began; later additions sit beyond n.
+        const size_t n = entries_.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (entries_[i].removed) continue;
+            Fn fn = entries_[i].fn;  // a copy: the vector may grow while it runs
+            try {
+                fn(args...);
+            } catch (const std::exception& ex) {
+                Log::Error(std::string("callback: a listener threw: ") + ex.what());
+            } catch (...) {
+                Log::Error("callback: a listener threw a non-standard exception");
+            }
+        }
+        if (--depth_ == 0) Compact();
+    }
+
+    void Clear() {
+        for (auto& e : entries_) e.removed = true;
+        if (depth_ == 0) Compact();
+    }
+
+    size_t Count() const {
+        size_t n = 0;
+        for (auto& e : entries_) n += e.removed ? 0 : 1;
+        return n;
+    }
+
+private:
+    struct Entry {
+        CallbackId id;
+        Fn fn;
+        bool removed;
+    };
+
+    void Compact() {
+        std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+    }
+
+    std::vector<Entry> entries_;
+    CallbackId nextId_ = 0;
+    int depth_ = 0;
+};
+
+/// Removes its listener when it goes out of scope; for listeners that die before the list does.
+template <typename... Args>
+class ScopedCallback {
+public:
+    ScopedCallback() = default;
+    ScopedCallback(CallbackList<Args...>& list, typename CallbackList<Args...>::Fn fn)
+        : list_(&list), id_(list.Add(std::move(fn))) {}
+    ScopedCallback(const ScopedCallback&) = delete;
+    ScopedCallback& operator=(const ScopedCallback&) = delete;
+    ScopedCallback(ScopedCallback&& o) noexcept : list_(o.list_), id_(o.id_) { o.list_ = nullptr; }
+    ScopedCallback& operator=(ScopedCallback&& o) noexcept {
+        Reset();
+        list_ = o.list_;
+        id_ = o.id_;
+        o.list_ = nullptr;
+        return *this;
+    }
+    ~ScopedCallback() { Reset(); }
+    void Reset() {
+        if (list_) list_->Remove(id_);
+        list_ = nullptr;
+    }
+
+private:
+    CallbackList<Args...>* list_ = nullptr;
+    CallbackId id_ = 0;
+};
+
+}  // namespace rungle

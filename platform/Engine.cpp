@@ -1,0 +1,343 @@
+#include "platform/Engine.h"
+
+#include <cassert>
+#include <unordered_set>
+
+#include "platform/EventSystem.h"
+#include "platform/Log.h"
+#include "platform/PointerTarget.h"
+#include "platform/Time.h"
+
+namespace rungle {
+
+Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    assert(!current_ && "one engine at a time: destroy the old one before making a new one");
+    current_ = this;
+    persistent_->live_ = true;
+    Time::Reset();
+    tasks_.MakeCurrent();
+    input_.MakeCurrent();
+    EventSystem::Reset();
+}
+
+Engine::~Engine() {
+    Shutdown();
+    if (current_ == this) current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current_ && "no engine is running: make an Engine first");
+    return *current_;
+}
+
+CallbackList<>& Engine::OnShutdown() {
+    static CallbackList<> list;
+    return list;
+}
+
+void Engine::Guard(Component& component, const char* hook, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& ex) {
+        Log::Error(Format("engine: exception in %s.%s on '%s': %s", component.ClassName().c_str(), hook,
+                          component.gameObject().Path().c_str(), ex.what()));
+    } catch (...) {
+        Log::Error(Format("engine: unknown exception in %s.%s on '%s'", component.ClassName().c_str(), hook,
+                          component.gameObject().Path().c_str()));
+    }
+}
+
+// ---- scenes ----
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+std::unique_ptr<Scene> Engine::BuildScene(const std::string& name) {
+    auto it = builders_.find(name);
+    if (it == builders_.end()) {
+        Log::Error(Format("scene: no scene named '%s' is registered", name.c_str()));
+        return nullptr;
+    }
+    auto scene = std::make_unique<Scene>(name);
+    try {
+        it->second(*scene);  // not live yet: no hook runs while the builder works
+    } catch (const std::exception& ex) {
+        Log::Error(Format("scene: building '%s' failed: %s", name.c_str(), ex.what()));
+    }
+    return scene;
+}
+
+void Engine::LoadScene(const std::string& name) {
+    auto op = LoadSceneAsync(name);
+    op->allowSceneActivation = true;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+    if (pending_) Log::Error(Format("scene: loading '%s' replaces the unfinished load of '%s'", name.c_str(), pending_->name.c_str()));
+    pending_ = std::make_unique<PendingLoad>();
+    pending_->name = name;
+    pending_->operation = std::make_shared<AsyncOperation>();
+    return pending_->operation;
+}
+
+void Engine::AdvanceSceneLoad() {
+    if (!pending_) return;
+    if (!pending_->staged) {
+        pending_->staged = BuildScene(pending_->name);
+        if (!pending_->staged) {
+            pending_.reset();
+            return;
+        }
+        pending_->operation->progress_ = 0.9f;
+        return;  // activation is considered from the next frame on
+    }
+    if (!pending_->operation->allowSceneActivation) return;
+    auto load = std::move(pending_);
+    ActivateScene(std::move(load->staged));
+    load->operation->progress_ = 1;
+    load->operation->done_ = true;
+}
+
+void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
+    if (active_) {
+        active_->live_ = false;
+        ObjectDeactivatedTree(active_->root());
+        DestroyNow(active_->root());
+        active_.reset();
+    }
+    active_ = std::move(scene);
+    active_->live_ = true;
+    Log::Info(Format("scene: '%s' is active", active_->name().c_str()));
+    ObjectActivated(active_->root());
+}
+
+std::vector<Scene*> Engine::LiveScenes() const {
+    std::vector<Scene*> out{persistent_.get()};
+    if (active_) out.push_back(active_.get());
+    return out;
+}
+
+GameObject* Engine::FindObject(std::string_view path) const {
+    for (Scene* scene : LiveScenes()) {
+        GameObject* found = path.find('/') == std::string_view::npos ? scene->root().FindDeep(path)
+                                                                      : scene->root().Find(path);
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+// ---- lifecycle ----
+
+namespace {
+bool IsLive(const GameObject& object) {
+    Scene* scene = object.scene();
+    return scene && scene->isLive();
+}
+}  // namespace
+
+void Engine::ComponentAttached(Component& component) {
+    GameObject& object = component.gameObject();
+    if (!IsLive(object) || !object.activeInHierarchy()) return;
+    component.awoken_ = true;
+    Guard(component, "Awake", [&] { component.Awake(); });
+    if (component.destroyed_ || !object.activeInHierarchy()) return;
+    component.enabledCalled_ = true;
+    Guard(component, "OnEnable", [&] { component.OnEnable(); });
+}
+
+void Engine::Awaken(GameObject& object) {
+    // Awake then OnEnable per object, parents before children, as an object comes alive.
+    if (!object.activeSelf() || object.isDestroyed()) return;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.destroyed_) continue;
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            Guard(c, "Awake", [&] { c.Awake(); });
+        }
+        if (!object.activeInHierarchy()) return;  // Awake hid it
+        if (!c.enabledCalled_ && !c.destroyed_) {
+            c.enabledCalled_ = true;
+            Guard(c, "OnEnable", [&] { c.OnEnable(); });
+        }
+    }
+    // Index loop: a hook may add children.
+    for (size_t i = 0; i < object.children_.size(); ++i) Awaken(*object.children_[i]);
+}
+
+void Engine::ObjectActivated(GameObject& object) {
+    if (!IsLive(object) || !object.activeInHierarchy()) return;
+    Awaken(object);
+}
+
+void Engine::ObjectDeactivated(GameObject& object) {
+    if (!IsLive(object) && !shuttingDown_) return;
+    ObjectDeactivatedTree(object);
+}
+
+void Engine::ObjectDeactivatedTree(GameObject& object) {
+    for (size_t i = 0; i < object.children_.size(); ++i) ObjectDeactivatedTree(*object.children_[i]);
+    for (auto& c : object.components_) {
+        if (!c->enabledCalled_) continue;
+        c->enabledCalled_ = false;
+        sequences_.StopAll(c.get());  // hidden objects do not run sequences
+        Guard(*c, "OnDisable", [&] { c->OnDisable(); });
+    }
+}
+
+void Engine::QueueDestroy(GameObject& object) {
+    object.destroyRequested_ = true;
+    destroyQueue_.push_back(&object);
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    // Children first, so a parent's OnDestroy still finds its children's state torn down.
+    for (size_t i = 0; i < object.children_.size(); ++i) DestroyNow(*object.children_[i]);
+    for (auto& c : object.components_) {
+        if (c->destroyed_) continue;
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            Guard(*c, "OnDisable", [&] { c->OnDisable(); });
+        }
+        sequences_.StopAll(c.get());
+        c->destroyed_ = true;
+        if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        if (auto* t = dynamic_cast<PointerTarget*>(c.get())) EventSystem::Forget(t);
+    }
+}
+
+void Engine::DestroyQueued() {
+    for (int round = 0; round < 100 && !destroyQueue_.empty(); ++round) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        // Only the topmost of each queued subtree: its descendants go with it.
+        std::vector<GameObject*> tops;
+        for (GameObject* o : queue) {
+            bool covered = false;
+            for (GameObject* p = o->parent(); p; p = p->parent())
+                if (p->destroyRequested_) covered = true;
+            if (!covered && std::find(tops.begin(), tops.end(), o) == tops.end()) tops.push_back(o);
+        }
+        for (GameObject* o : tops) DestroyNow(*o);
+        for (GameObject* o : tops) {
+            if (!o->parent()) continue;  // a scene root is dropped with its scene
+            auto dead = o->Detach();
+        }
+    }
+}
+
+// ---- the frame ----
+
+void Engine::CollectComponents(GameObject& object, std::vector<Component*>& out) const {
+    if (!object.activeSelf() || object.isDestroyed()) return;
+    for (auto& c : object.components_)
+        if (!c->destroyed_ && c->enabledCalled_) out.push_back(c.get());
+    for (auto& child : object.children_) CollectComponents(*child, out);
+}
+
+std::vector<Component*> Engine::ActiveComponents() const {
+    std::vector<Component*> out;
+    for (Scene* scene : LiveScenes()) CollectComponents(scene->root(), out);
+    return out;
+}
+
+void Engine::RunStarts(const std::vector<Component*>& components) {
+    for (Component* c : components) {
+        if (c->started_ || !c->isActiveAndEnabled() || !c->enabledCalled_) continue;
+        c->started_ = true;
+        Guard(*c, "Start", [&] { c->Start(); });
+    }
+}
+
+void Engine::Frame(float realDtSec) {
+    Time::Advance(realDtSec);
+    input_.BeginFrame([](const PointerEvent& e) { EventSystem::Dispatch(e); });
+
+    // Destruction is deferred to the end of the frame, so these pointers stay valid all frame;
+    // components that come alive during the frame start in the next one.
+    std::vector<Component*> components = ActiveComponents();
+    RunStarts(components);
+
+    fixedAccumulatorSec_ += Time::deltaTime();
+    lastFixedSteps_ = 0;
+    while (fixedAccumulatorSec_ >= Time::kFixedDeltaSec) {
+        fixedAccumulatorSec_ -= Time::kFixedDeltaSec;
+        ++lastFixedSteps_;
+        for (Component* c : components)
+            if (c->started_ && c->isActiveAndEnabled()) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+    }
+
+    for (Component* c : components)
+        if (c->started_ && c->isActiveAndEnabled() && c->enabledCalled_) Guard(*c, "Update", [&] { c->Update(); });
+
+    sequences_.Tick(SequencePhase::Update);
+    tasks_.Tick();
+    EndOfFrame();
+    RunPosted();
+    if (renderHook) renderHook();
+}
+
+void Engine::EndOfFrame() {
+    sequences_.Tick(SequencePhase::EndOfFrame);
+    auto work = std::move(endOfFrame_);
+    endOfFrame_.clear();
+    for (auto& w : work) {
+        try {
+            w();
+        } catch (const std::exception& ex) {
+            Log::Error(Format("engine: end-of-frame work threw: %s", ex.what()));
+        }
+    }
+    DestroyQueued();
+    AdvanceSceneLoad();
+}
+
+void Engine::Post(std::function<void()> work) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+}
+
+void Engine::AtEndOfFrame(std::function<void()> work) { endOfFrame_.push_back(std::move(work)); }
+
+void Engine::RunPosted() {
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard lock(postedMutex_);
+        work.swap(posted_);
+    }
+    for (auto& w : work) {
+        try {
+            w();
+        } catch (const std::exception& ex) {
+            Log::Error(Format("engine: posted work threw: %s", ex.what()));
+        }
+    }
+}
+
+void Engine::SendApplicationFocus(bool hasFocus) {
+    for (Component* c : ActiveComponents())
+        Guard(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    for (Component* c : ActiveComponents())
+        Guard(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void Engine::Shutdown() {
+    if (shuttingDown_) return;
+    shuttingDown_ = true;
+    pending_.reset();
+    if (active_) {
+        DestroyNow(active_->root());
+        active_.reset();
+    }
+    DestroyNow(persistent_->root());
+    tasks_.CancelAll();
+    sequences_.Clear();
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    RunPosted();
+    OnShutdown().Invoke();
+    EventSystem::Reset();
+}
+
+}  // namespace rungle

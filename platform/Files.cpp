@@ -1,0 +1,129 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace rungle {
+namespace {
+
+std::string& Override() {
+    static std::string path;
+    return path;
+}
+
+std::string& Resolved() {
+    static std::string path;
+    return path;
+}
+
+std::string FromEnvironment() {
+    if (const char* p = std::getenv("RUNGLE_DATA"); p && *p) return p;
+    if (const char* p = std::getenv("XDG_DATA_HOME"); p && *p) return std::string(p) + "/rungle";
+    if (const char* p = std::getenv("HOME"); p && *p) return std::string(p) + "/.local/share/rungle";
+    return "rungle-data";
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::string& Files::DataFolder() {
+    std::string& path = Resolved();
+    if (path.empty()) {
+        path = Override().empty() ? FromEnvironment() : Override();
+        MakeFolders(path);
+    }
+    return path;
+}
+
+void Files::SetDataFolder(std::string path) {
+    Override() = std::move(path);
+    Resolved().clear();
+}
+
+void Files::ResetDataFolder() {
+    Override().clear();
+    Resolved().clear();
+}
+
+std::optional<std::string> Files::ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (Exists(path)) Log::Error(Format("files: cannot read %s (%s)", path.c_str(), std::strerror(errno)));
+        return std::nullopt;
+    }
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) {
+        Log::Error(Format("files: reading %s failed", path.c_str()));
+        return std::nullopt;
+    }
+    return out.str();
+}
+
+bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
+    std::string temp = path + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error(Format("files: cannot create %s (%s); %s is unchanged", temp.c_str(), std::strerror(errno), path.c_str()));
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int err = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        if (ok) err = errno;
+        Log::Error(Format("files: cannot save %s (%s); the old file is kept", path.c_str(), std::strerror(err)));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself is durable only once the folder is synced.
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    int dirfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirfd >= 0) {
+        ::fsync(dirfd);
+        ::close(dirfd);
+    }
+    return true;
+}
+
+bool Files::Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool Files::MakeFolders(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) {
+        Log::Error(Format("files: cannot create folder %s (%s)", path.c_str(), ec.message().c_str()));
+        return false;
+    }
+    return true;
+}
+
+std::string Files::Join(const std::string& folder, std::string_view name) {
+    while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    if (folder.empty()) return std::string(name);
+    return folder.back() == '/' ? folder + std::string(name) : folder + "/" + std::string(name);
+}
+
+}  // namespace rungle

@@ -1,0 +1,48 @@
+#include "platform/Input.h"
+
+#include <cctype>
+
+namespace rungle {
+
+Key KeyFromName(std::string_view name) {
+    if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0])))
+        return Key(std::tolower(static_cast<unsigned char>(name[0])));
+    if (name == "space") return Key::Space;
+    if (name == "backspace") return Key::Backspace;
+    if (name == "return" || name == "enter") return Key::Return;
+    if (name == "escape") return Key::Escape;
+    if (name == "delete") return Key::Delete;
+    return Key::None;
+}
+
+std::string KeyName(Key key) {
+    int code = int(key);
+    if (code >= 'a' && code <= 'z') return std::string(1, char(code));
+    switch (key) {
+        case Key::Space: return "space";
+        case Key::Backspace: return "backspace";
+        case Key::Return: return "return";
+        case Key::Escape: return "escape";
+        case Key::Delete: return "delete";
+        default: return "none";
+    }
+}
+
+bool Input::GetKeyDown(Key key) { return current_ && current_->downThisFrame_.count(key); }
+bool Input::GetKey(Key key) { return current_ && current_->held_keys_.count(key); }
+bool Input::GetKeyUp(Key key) { return current_ && current_->upThisFrame_.count(key); }
+Vec2 Input::mousePosition() { return current_ ? current_->mouse_ : Vec2{}; }
+bool Input::pointerHeld() { return current_ && current_->held_; }
+
+void Input::QueueKey(Key key, bool down) { keyQueue_.push_back({key, down}); }
+void Input::QueuePointer(PointerEvent event) { pointerQueue_.push_back(event); }
+
+void Input::ApplyKey(Key key, bool down) {
+    if (down) {
+        if (held_keys_.insert(key).second) downThisFrame_.insert(key);  // key repeat is not a new press
+    } else if (held_keys_.erase(key)) {
+        upThisFrame_.insert(key);
+    }
+}
+
+}  // namespace rungle

@@ -1,0 +1,79 @@
+#pragma once
+// Input: keyboard state and pointer events for one frame. Backends queue raw events; the engine
+// applies them at the start of a frame, so GetKeyDown is true for exactly the frame a key went
+// down, and pointer presses reach the topmost interface element under the pointer.
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace rungle {
+
+/// Physical keys the game reads. Letters are their lower-case ASCII codes.
+enum class Key : int {
+    None = 0,
+    Backspace = 8,
+    Return = 13,
+    Escape = 27,
+    Space = 32,
+    A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Delete = 127,
+};
+
+/// "a".."z", "space", "backspace", "return"/"enter", "escape", "delete" → Key; None if unknown.
+Key KeyFromName(std::string_view name);
+std::string KeyName(Key key);
+
+enum class PointerPhase { Down, Move, Up };
+
+struct PointerEvent {
+    PointerPhase phase;
+    Vec2 position;  ///< in canvas reference units (1080×1920, y up)
+};
+
+class Input {
+public:
+    static bool GetKeyDown(Key key);
+    static bool GetKey(Key key);
+    static bool GetKeyUp(Key key);
+    /// Where the pointer was last seen, in canvas units.
+    static Vec2 mousePosition();
+    static bool pointerHeld();
+
+    void QueueKey(Key key, bool down);
+    void QueuePointer(PointerEvent event);
+    /// Applies the queued events; pointer events are handed to `dispatch` in order.
+    template <typename Dispatch>
+    void BeginFrame(Dispatch&& dispatch) {
+        downThisFrame_.clear();
+        upThisFrame_.clear();
+        for (auto& [key, down] : keyQueue_) ApplyKey(key, down);
+        keyQueue_.clear();
+        auto pointers = std::move(pointerQueue_);
+        pointerQueue_.clear();
+        for (auto& e : pointers) {
+            mouse_ = e.position;
+            held_ = e.phase != PointerPhase::Up;
+            dispatch(e);
+        }
+    }
+    void MakeCurrent() { current_ = this; }
+    ~Input() {
+        if (current_ == this) current_ = nullptr;
+    }
+
+private:
+    void ApplyKey(Key key, bool down);
+    std::vector<std::pair<Key, bool>> keyQueue_;
+    std::vector<PointerEvent> pointerQueue_;
+    std::set<Key> held_keys_;
+    std::set<Key> downThisFrame_;
+    std::set<Key> upThisFrame_;
+    Vec2 mouse_;
+    bool held_ = false;
+    static inline Input* current_ = nullptr;
+};
+
+}  // namespace rungle

@@ -1,0 +1,44 @@
+#pragma once
+// Prefs: the key-value preference store — 32-bit integers, floats and strings by string key —
+// backed by SQLite in the data folder ("prefs.db"). Every write is durable when the call returns
+// (an autocommitted statement with synchronous=FULL), so a kill -9 loses nothing already set.
+// Reads come from memory. A corrupt database is moved aside with an error line and a fresh store
+// starts; a failed write is logged and the value still holds for this run.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace rungle {
+
+class Prefs {
+public:
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    /// Opens the store at `path`; false only when even a fresh store cannot be made (the store
+    /// then lives in memory for this run).
+    static bool Open(const std::string& path);
+    static void Close();
+    static bool IsOpen();
+
+    /// The stored value, or `fallback` when the key is missing or holds another type.
+    static std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0);
+    static float GetFloat(const std::string& key, float fallback = 0);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static void SetInt(const std::string& key, std::int32_t value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    /// Every key and value; for the driver and tests.
+    static const std::map<std::string, Value>& All();
+
+private:
+    static void Write(const std::string& key, Value value);
+};
+
+}  // namespace rungle

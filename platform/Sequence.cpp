@@ -1,0 +1,206 @@
+#include "platform/Sequence.h"
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace rungle {
+namespace {
+
+Sequence::promise_type& RootOf(Sequence::Handle h) { return *h.promise().root; }
+
+/// The clock a new timed wait counts from: the end of the wait just finished, when this resume
+/// came from one (so chained waits keep their overshoot), else the clock's present value.
+double BaseTime(double& carry, double now) {
+    double base = carry >= 0 ? carry : now;
+    carry = -1;
+    return base;
+}
+
+constexpr int kMaxResumesPerTick = 1000;  // guards a sequence that waits zero time in a loop
+
+}  // namespace
+
+coro::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
+    auto& p = h.promise();
+    if (p.parent) {
+        p.root->leaf = Handle::from_address(p.parent.address());
+        return p.parent;
+    }
+    p.done = true;
+    return coro::noop_coroutine();
+}
+
+coro::coroutine_handle<> Sequence::ChildAwaiter::await_suspend(Handle parent) noexcept {
+    auto& cp = child.promise();
+    cp.parent = parent;
+    cp.root = parent.promise().root;
+    cp.root->leaf = child;
+    return child;
+}
+
+void Sequence::ChildAwaiter::await_resume() {
+    if (child && child.promise().error) std::rethrow_exception(child.promise().error);
+}
+
+void WaitSeconds::await_suspend(Sequence::Handle h) const {
+    auto& root = RootOf(h);
+    root.carryRealSec = -1;
+    root.wait = {WaitKind::GameSeconds, 0, BaseTime(root.carryGameSec, Time::time()) + sec, {}};
+}
+
+void WaitRealSeconds::await_suspend(Sequence::Handle h) const {
+    auto& root = RootOf(h);
+    root.carryGameSec = -1;
+    root.wait = {WaitKind::RealSeconds, 0,
+                 BaseTime(root.carryRealSec, Time::realtimeSinceStartup()) + sec, {}};
+}
+
+void WaitFrames::await_suspend(Sequence::Handle h) const {
+    auto& root = RootOf(h);
+    root.carryGameSec = root.carryRealSec = -1;
+    root.wait = {WaitKind::Frames, Time::frameCount() + (count < 1 ? 1 : count), 0, {}};
+}
+
+void WaitEndOfFrame::await_suspend(Sequence::Handle h) const {
+    auto& root = RootOf(h);
+    root.carryGameSec = root.carryRealSec = -1;
+    root.wait = {WaitKind::EndOfFrame, Time::frameCount(), 0, {}};
+}
+
+void Until::await_suspend(Sequence::Handle h) const {
+    auto& root = RootOf(h);
+    root.carryGameSec = root.carryRealSec = -1;
+    root.wait = {WaitKind::Until, 0, 0, cond};
+}
+
+SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence) {
+    if (!sequence.valid()) return {};
+    std::uint32_t index = FreeSlot();
+    Slot& slot = slots_[index];
+    slot.sequence = std::move(sequence);
+    slot.owner = owner;
+    slot.running = true;
+    slot.stopRequested = false;
+    auto& root = slot.sequence.handle().promise();
+    root.leaf = slot.sequence.handle();
+    SequenceHandle handle{index, slot.generation};
+    Resume(index);  // runs at once up to its first wait
+    return handle;
+}
+
+std::uint32_t SequenceRunner::FreeSlot() {
+    for (std::uint32_t i = 0; i < slots_.size(); ++i)
+        if (!slots_[i].running) return i;
+    slots_.emplace_back();
+    return std::uint32_t(slots_.size() - 1);
+}
+
+bool SequenceRunner::IsRunning(SequenceHandle handle) const {
+    return handle && handle.slot < slots_.size() && slots_[handle.slot].running &&
+           slots_[handle.slot].generation == handle.generation && !slots_[handle.slot].stopRequested;
+}
+
+void SequenceRunner::Stop(SequenceHandle handle) {
+    if (!IsRunning(handle)) return;
+    Slot& slot = slots_[handle.slot];
+    // A sequence cannot be destroyed while it runs; it ends as soon as it suspends.
+    if (slot.inResume)
+        slot.stopRequested = true;
+    else
+        Finish(handle.slot);
+}
+
+void SequenceRunner::StopAll(const Component* owner) {
+    for (std::uint32_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].running && slots_[i].owner == owner) Stop({i, slots_[i].generation});
+}
+
+bool SequenceRunner::Ready(const WaitState& wait, SequencePhase phase) const {
+    if (phase == SequencePhase::EndOfFrame) return wait.kind == WaitKind::EndOfFrame;
+    switch (wait.kind) {
+        case WaitKind::None: return true;
+        case WaitKind::Frames: return Time::frameCount() >= wait.untilFrame;
+        case WaitKind::GameSeconds: return Time::time() >= wait.target;
+        case WaitKind::RealSeconds: return Time::realtimeSinceStartup() >= wait.target;
+        case WaitKind::EndOfFrame: return false;
+        case WaitKind::Until: return wait.condition && wait.condition();
+    }
+    return false;
+}
+
+void SequenceRunner::Tick(SequencePhase phase) {
+    const auto count = std::uint32_t(slots_.size());  // sequences started during the tick wait
+    for (std::uint32_t i = 0; i < count; ++i) {
+        for (int guard = 0; guard < kMaxResumesPerTick; ++guard) {
+            if (!slots_[i].running || slots_[i].stopRequested) break;
+            auto& root = slots_[i].sequence.handle().promise();
+            bool ready;
+            try {
+                ready = Ready(root.wait, phase);
+            } catch (const std::exception& ex) {
+                Log::Error(Format("sequence: a wait condition threw (%s); the sequence stops", ex.what()));
+                Finish(i);
+                break;
+            }
+            if (!ready) break;
+            // A timed wait hands its end time to the next wait of the same clock.
+            if (root.wait.kind == WaitKind::GameSeconds) root.carryGameSec = root.wait.target;
+            if (root.wait.kind == WaitKind::RealSeconds) root.carryRealSec = root.wait.target;
+            Resume(i);
+            if (phase == SequencePhase::EndOfFrame) break;
+        }
+    }
+}
+
+void SequenceRunner::Resume(std::uint32_t index) {
+    Sequence::Handle top = slots_[index].sequence.handle();
+    auto& root = top.promise();
+    root.wait = {};
+    slots_[index].inResume = true;
+    root.leaf.resume();
+    // The slot vector may have grown while the sequence ran: index again.
+    Slot& slot = slots_[index];
+    slot.inResume = false;
+    root.carryGameSec = root.carryRealSec = -1;
+    if (root.done) {
+        if (root.error) {
+            std::string who = slot.owner ? slot.owner->ClassName() + " on '" + slot.owner->gameObject().Path() + "'" : "no owner";
+            try {
+                std::rethrow_exception(root.error);
+            } catch (const std::exception& ex) {
+                Log::Error(Format("sequence: exception in a sequence of %s: %s", who.c_str(), ex.what()));
+            } catch (...) {
+                Log::Error(Format("sequence: unknown exception in a sequence of %s", who.c_str()));
+            }
+        }
+        Finish(index);
+    } else if (slot.stopRequested) {
+        Finish(index);
+    }
+}
+
+void SequenceRunner::Finish(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    slot.running = false;
+    slot.stopRequested = false;
+    slot.owner = nullptr;
+    ++slot.generation;
+    if (slot.generation == 0) slot.generation = 1;
+    Sequence dead = std::move(slot.sequence);  // destroyed here, after the slot is free
+}
+
+void SequenceRunner::Clear() {
+    for (std::uint32_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].running) Finish(i);
+    slots_.clear();
+}
+
+size_t SequenceRunner::RunningCount() const {
+    size_t n = 0;
+    for (auto& s : slots_) n += s.running ? 1 : 0;
+    return n;
+}
+
+}  // namespace rungle

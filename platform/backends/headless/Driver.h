@@ -1,0 +1,53 @@
+#pragma once
+// Driver: the headless driver's script runner. One command a line (see docs/driver.md): run
+// frames or seconds, tap objects through the same hit testing as a pointer, press keys, read and
+// set preferences, send focus and pause, restart the app, dump the scene tree as JSON, take a
+// screenshot, and check expectations. A malformed line or a failed expectation stops the script
+// with its line number. Time is virtual: every frame lasts `frameDtSec` of real time.
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace rungle {
+
+class GameObject;
+
+struct DriverHooks {
+    std::function<void()> boot;      ///< builds the app (engine, stores, first scene)
+    std::function<void()> shutdown;  ///< tears it all down, as a player closing the app
+    /// Renders the current frame to a PNG; false (with a log line) when it cannot.
+    std::function<bool(const std::string& path)> screenshot;
+};
+
+class Driver {
+public:
+    Driver(DriverHooks hooks, float frameDtSec, std::ostream& out);
+    /// Runs the script; 0 when every line ran, 1 when an expectation failed, 2 on a bad line.
+    int Run(std::istream& script, const std::string& scriptName);
+    /// Runs frames of the virtual clock.
+    void RunFrames(int count);
+
+    /// The JSON dump of an object and its subtree.
+    static nlohmann::json Dump(const GameObject& object);
+
+private:
+    struct Failure {
+        int code;
+        std::string message;
+    };
+    void Execute(const std::vector<std::string>& words, const std::string& rest);
+    void Tap(const std::string& path, bool down, bool up);
+    void Expect(const std::vector<std::string>& words, const std::string& rest);
+    GameObject& Object(const std::string& path);
+
+    DriverHooks hooks_;
+    float frameDtSec_;
+    std::ostream& out_;
+    bool quit_ = false;
+};
+
+}  // namespace rungle

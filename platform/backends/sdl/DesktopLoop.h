@@ -1,0 +1,24 @@
+#pragma once
+// DesktopLoop: the game in an SDL2 window — a resizable portrait window (540×960 by default),
+// mouse, touch and keyboard turned into engine input, one engine frame per displayed frame with
+// the real frame time, and drawing through the engine's render hook. Idle frames are cheap: the
+// loop waits for events when nothing asks for a redraw.
+#include <functional>
+
+struct SDL_Renderer;
+
+namespace rungle {
+
+struct DesktopHooks {
+    std::function<void()> boot;
+    std::function<void()> shutdown;
+    /// Draws the frame into the window's renderer, given the window size in pixels.
+    std::function<void(SDL_Renderer*, int widthPx, int heightPx)> draw;
+    /// True while something animates or changed: the loop then redraws every frame.
+    std::function<bool()> needsRedraw;
+};
+
+/// Runs until the window closes. Returns the process exit code; 1 when no window can be made.
+int RunDesktop(const DesktopHooks& hooks, int widthPx = 540, int heightPx = 960);
+
+}  // namespace rungle
