@@ -3,8 +3,10 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/Log.h"
 
@@ -58,11 +60,126 @@ void BlendOver(uint8_t* dst, Rgba8 src) {
     dst[3] = uint8_t(a + (dst[3] * keep + 127) / 255);
 }
 
-uint8_t Lerp(uint8_t a, uint8_t b, uint8_t c, float l1, float l2) {
-    float v = float(a) + l1 * (float(b) - float(a)) + l2 * (float(c) - float(a));
-    return uint8_t(std::clamp(v + 0.5f, 0.0f, 255.0f));
+
+
+// One edge function walked over the bounding box: its value at the row's first pixel and how it
+// changes one pixel right and one pixel down. Inside is value >= 0 (the top-left bias applied).
+struct EdgeWalk {
+    int64_t row, dx, dy;
+
+    static EdgeWalk Make(FixedPoint a, FixedPoint b, FixedPoint start) {
+        return {Edge(a, b, start) + TopLeftBias(a, b), -(b.y - a.y) * ONE, (b.x - a.x) * ONE};
+    }
+    // Narrows [from, to] to the pixels of this row on the inner side of the edge. Exact integer
+    // arithmetic: the same pixels a per-pixel test would pick.
+    void ClipSpan(int x0, int& from, int& to) const {
+        if (dx == 0) {
+            if (row < 0) to = from - 1;
+        } else if (dx > 0) {  // value rises to the right: first x with row + dx * n >= 0
+            int64_t n = row >= 0 ? 0 : (-row + dx - 1) / dx;
+            from = int(std::max<int64_t>(from, x0 + n));
+        } else {  // falls to the right: last x with row + dx * n >= 0
+            if (row < 0) {
+                to = from - 1;
+                return;
+            }
+            to = int(std::min<int64_t>(to, x0 + row / -dx));
+        }
+    }
+};
+
+// What is interpolated across a triangle: texture coordinates and colour.
+struct Attributes {
+    float u = 0, v = 0, r = 0, g = 0, b = 0, a = 0;
+
+    void Step(const Attributes& d) {
+        u += d.u;
+        v += d.v;
+        r += d.r;
+        g += d.g;
+        b += d.b;
+        a += d.a;
+    }
+    Rgba8 Color() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
+    static uint8_t ToByte(float c) { return uint8_t(std::clamp(c + 0.5f, 0.0f, 255.0f)); }
+};
+
+// The attributes as planes over the triangle: value at the first pixel of a row and change
+// per pixel to the right.
+struct Gradients {
+    Attributes base, d1, d2, dx;  // at vertex 0; per unit of weight 1 and 2; per pixel right
+    float invArea = 0;
+    bool flat = false;
+
+    static Attributes Of(const Vertex& v) {
+        return {v.u, v.v, float(v.color.r), float(v.color.g), float(v.color.b), float(v.color.a)};
+    }
+    static Attributes Diff(const Attributes& a, const Attributes& b) {
+        return {b.u - a.u, b.v - a.v, b.r - a.r, b.g - a.g, b.b - a.b, b.a - a.a};
+    }
+    static Attributes Mix(const Attributes& base, const Attributes& d1, float l1,
+                          const Attributes& d2, float l2) {
+        return {base.u + d1.u * l1 + d2.u * l2, base.v + d1.v * l1 + d2.v * l2,
+                base.r + d1.r * l1 + d2.r * l2, base.g + d1.g * l1 + d2.g * l2,
+                base.b + d1.b * l1 + d2.b * l2, base.a + d1.a * l1 + d2.a * l2};
+    }
+    static Gradients Make(const Vertex* v[3], const EdgeWalk edges[3], int64_t area) {
+        Gradients g;
+        g.invArea = 1.0f / float(area);
+        g.base = Of(*v[0]);
+        g.d1 = Diff(g.base, Of(*v[1]));
+        g.d2 = Diff(g.base, Of(*v[2]));
+        g.dx = Mix({}, g.d1, float(edges[1].dx) * g.invArea, g.d2, float(edges[2].dx) * g.invArea);
+        g.flat = v[0]->color == v[1]->color && v[0]->color == v[2]->color;
+        return g;
+    }
+    // Attributes at the pixel `offset` pixels right of the row start, where the edge functions
+    // of vertices 1 and 2 are w1 and w2.
+    Attributes At(int64_t w1, int64_t w2, float offset) const {
+        Attributes a = Mix(base, d1, float(w1) * invArea, d2, float(w2) * invArea);
+        a.Step(Mix({}, dx, offset, {}, 0.0f));
+        return a;
+    }
+};
+
+Rgba8 Modulate(Rgba8 texel, Rgba8 color) {
+    return {Mul(texel.r, color.r), Mul(texel.g, color.g), Mul(texel.b, color.b),
+            Mul(texel.a, color.a)};
 }
 
+uint32_t Texel(const Bitmap& image, int x, int y) {
+    uint32_t t;
+    std::memcpy(&t, &image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4], 4);
+    return t;
+}
+
+// Mixes two packed RGBA8 texels, w of 256 towards b, two channels per multiply.
+uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
+    uint32_t rb = (((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+    uint32_t ag = (((a >> 8) & 0xFF00FFu) * (256 - w) + ((b >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+Rgba8 SampleNearest(const Bitmap& image, float u, float v) {
+    int x = std::clamp(int(std::floor(u * float(image.width))), 0, image.width - 1);
+    int y = std::clamp(int(std::floor(v * float(image.height))), 0, image.height - 1);
+    return image.At(x, y);
+}
+
+// Bilinear between the four texel centres around (u, v), clamped at the edges.
+Rgba8 SampleBilinear(const Bitmap& image, float u, float v) {
+    const int w = image.width, h = image.height;
+    // 24.8 fixed point; the bias makes the conversion round down a little left of the texture.
+    constexpr float BIAS = 1 << 20;
+    int tx = int(u * float(w) * 256.0f + (BIAS + 0.5f)) - int(BIAS) - 128;
+    int ty = int(v * float(h) * 256.0f + (BIAS + 0.5f)) - int(BIAS) - 128;
+    int xa = std::clamp(tx >> 8, 0, w - 1), xb = std::clamp((tx >> 8) + 1, 0, w - 1);
+    int ya = std::clamp(ty >> 8, 0, h - 1), yb = std::clamp((ty >> 8) + 1, 0, h - 1);
+    uint32_t wx = uint32_t(tx & 255), wy = uint32_t(ty & 255);
+    uint32_t top = Mix(Texel(image, xa, ya), Texel(image, xb, ya), wx);
+    uint32_t bottom = Mix(Texel(image, xa, yb), Texel(image, xb, yb), wx);
+    return std::bit_cast<Rgba8>(Mix(top, bottom, wy));
+}
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer(const TextureStore& textures, int widthPx, int heightPx)
@@ -123,65 +240,31 @@ void SoftwareRenderer::DrawTriangle(const Vertex* v[3], const Texture* texture, 
     if (x0 > x1 || y0 > y1) return;
 
     FixedPoint start{int64_t(x0) * ONE + ONE / 2, int64_t(y0) * ONE + ONE / 2};
-    int64_t w0Row = Edge(p1, p2, start) + TopLeftBias(p1, p2);
-    int64_t w1Row = Edge(p2, p0, start) + TopLeftBias(p2, p0);
-    int64_t w2Row = Edge(p0, p1, start) + TopLeftBias(p0, p1);
-    // How each edge function changes one pixel to the right and one pixel down.
-    int64_t dx0 = -(p2.y - p1.y) * ONE, dy0 = (p2.x - p1.x) * ONE;
-    int64_t dx1 = -(p0.y - p2.y) * ONE, dy1 = (p0.x - p2.x) * ONE;
-    int64_t dx2 = -(p1.y - p0.y) * ONE, dy2 = (p1.x - p0.x) * ONE;
+    EdgeWalk edges[3] = {EdgeWalk::Make(p1, p2, start), EdgeWalk::Make(p2, p0, start),
+                         EdgeWalk::Make(p0, p1, start)};
+    Gradients g = Gradients::Make(v, edges, area);
+    const Bitmap* image = texture ? &texture->Image() : nullptr;
+    const bool nearest = filter == Filter::Nearest;
 
-    const Vertex &a = *v[0], &b = *v[1], &c = *v[2];
-    bool flat = a.color == b.color && a.color == c.color;
-    float invArea = 1.0f / float(area);
-    for (int y = y0; y <= y1; ++y, w0Row += dy0, w1Row += dy1, w2Row += dy2) {
-        int64_t w0 = w0Row, w1 = w1Row, w2 = w2Row;
-        uint8_t* dst = &surface.pixels[(size_t(y) * size_t(surface.width) + size_t(x0)) * 4];
-        for (int x = x0; x <= x1; ++x, w0 += dx0, w1 += dx1, w2 += dx2, dst += 4) {
-            if ((w0 | w1 | w2) < 0) continue;
-            float l1 = float(w1) * invArea, l2 = float(w2) * invArea;
-            Rgba8 color = flat ? a.color
-                               : Rgba8{Lerp(a.color.r, b.color.r, c.color.r, l1, l2),
-                                       Lerp(a.color.g, b.color.g, c.color.g, l1, l2),
-                                       Lerp(a.color.b, b.color.b, c.color.b, l1, l2),
-                                       Lerp(a.color.a, b.color.a, c.color.a, l1, l2)};
-            if (texture) {
-                float u = a.u + l1 * (b.u - a.u) + l2 * (c.u - a.u);
-                float t = a.v + l1 * (b.v - a.v) + l2 * (c.v - a.v);
-                Rgba8 texel = Sample(texture->Image(), u, t);
-                color = {Mul(texel.r, color.r), Mul(texel.g, color.g), Mul(texel.b, color.b),
-                         Mul(texel.a, color.a)};
+    for (int y = y0; y <= y1; ++y) {
+        int spanFrom = x0, spanTo = x1;
+        for (EdgeWalk& e : edges) e.ClipSpan(x0, spanFrom, spanTo);
+        if (spanFrom <= spanTo) {
+            Attributes a = g.At(edges[1].row, edges[2].row, float(spanFrom - x0));
+            uint8_t* dst = &surface.pixels[(size_t(y) * size_t(surface.width) + size_t(spanFrom)) * 4];
+            for (int x = spanFrom; x <= spanTo; ++x, dst += 4, a.Step(g.dx)) {
+                Rgba8 color = g.flat ? v[0]->color : a.Color();
+                if (image) {
+                    Rgba8 texel = nearest ? SampleNearest(*image, a.u, a.v)
+                                          : SampleBilinear(*image, a.u, a.v);
+                    if (texel.a == 0) continue;
+                    color = Modulate(texel, color);
+                }
+                BlendOver(dst, color);
             }
-            BlendOver(dst, color);
         }
+        for (EdgeWalk& e : edges) e.row += e.dy;
     }
-}
-
-Rgba8 SoftwareRenderer::Sample(const Bitmap& image, float u, float v) const {
-    const int w = image.width, h = image.height;
-    if (filter == Filter::Nearest) {
-        int x = std::clamp(int(std::floor(u * float(w))), 0, w - 1);
-        int y = std::clamp(int(std::floor(v * float(h))), 0, h - 1);
-        return image.At(x, y);
-    }
-    // Bilinear between the four texel centres around (u, v), with 8-bit weights.
-    float tx = u * float(w) - 0.5f, ty = v * float(h) - 0.5f;
-    float fx0 = std::floor(tx), fy0 = std::floor(ty);
-    int wx = int((tx - fx0) * 256.0f + 0.5f), wy = int((ty - fy0) * 256.0f + 0.5f);
-    int xa = std::clamp(int(fx0), 0, w - 1), xb = std::clamp(int(fx0) + 1, 0, w - 1);
-    int ya = std::clamp(int(fy0), 0, h - 1), yb = std::clamp(int(fy0) + 1, 0, h - 1);
-    const uint8_t* px = image.pixels.data();
-    const uint8_t* t00 = px + (size_t(ya) * size_t(w) + size_t(xa)) * 4;
-    const uint8_t* t10 = px + (size_t(ya) * size_t(w) + size_t(xb)) * 4;
-    const uint8_t* t01 = px + (size_t(yb) * size_t(w) + size_t(xa)) * 4;
-    const uint8_t* t11 = px + (size_t(yb) * size_t(w) + size_t(xb)) * 4;
-    uint8_t out[4];
-    for (int i = 0; i < 4; ++i) {
-        int top = t00[i] * (256 - wx) + t10[i] * wx;
-        int bottom = t01[i] * (256 - wx) + t11[i] * wx;
-        out[i] = uint8_t((top * (256 - wy) + bottom * wy + (1 << 15)) >> 16);
-    }
-    return {out[0], out[1], out[2], out[3]};
 }
 
 bool SoftwareRenderer::SavePng(const std::string& path) const {

@@ -38,7 +38,6 @@ public:
 
 private:
     void DrawTriangle(const Vertex* v[3], const Texture* texture, RectI clip);
-    Rgba8 Sample(const Bitmap& image, float u, float v) const;
 
     const TextureStore& textures;
     Bitmap surface;
