@@ -88,7 +88,6 @@ void Engine::AdvanceSceneLoad() {
             return;
         }
         pending_->operation->progress_ = 0.9f;
-        return;  // activation is considered from the next frame on
     }
     if (!pending_->operation->allowSceneActivation) return;
     auto load = std::move(pending_);

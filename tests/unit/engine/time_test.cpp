@@ -1,0 +1,129 @@
+#include "EngineFixture.h"
+
+namespace rungle::test {
+namespace {
+
+struct FixedCase {
+    float frameSec;
+    int frames;
+    int expectedSteps;
+};
+
+TEST_F(EngineTest, FixedStepsFollowGameTimeForShortAndLongFrames) {
+    const FixedCase cases[] = {
+        {1.0f / 60, 60, 50},  // short frames: some frames have no step
+        {0.05f, 10, 25},      // long frames: two or three steps each
+        {2.0f, 1, 16},        // a stall counts as one third of a second at most
+    };
+    for (const auto& c : cases) {
+        auto& r = Top("R").AddComponent<Recorder>();
+        Frames(1, 0);  // Start
+        int before = r.fixedUpdates;
+        Frames(c.frames, c.frameSec);
+        EXPECT_NEAR(r.fixedUpdates - before, c.expectedSteps, 1) << "frame " << c.frameSec << " s";
+        GameObject::Destroy(r.gameObject());
+        Frames(1, 0);
+    }
+}
+
+class Waiter : public ComponentOf<Waiter> {
+public:
+    std::vector<std::string> log;
+    Sequence Script() {
+        co_await WaitSeconds(0.5f);
+        log.push_back(Stamp("game 0.5"));
+        co_await WaitRealSeconds(0.5f);
+        log.push_back(Stamp("real 0.5"));
+    }
+    Sequence Chained() {
+        for (int i = 0; i < 8; ++i) co_await WaitSeconds(0.125f);
+        log.push_back(Stamp("eight"));
+    }
+    std::string Stamp(const std::string& what) { return Format("%s @%d", what.c_str(), Time::frameCount()); }
+};
+
+TEST_F(EngineTest, GameTimeWaitsStandStillAtTimeScaleZeroWhileRealTimeGoesOn) {
+    auto& w = Top("W").AddComponent<Waiter>();
+    Time::SetTimeScale(0);
+    // Coroutine lambdas take what they use as parameters: captures die with the lambda.
+    w.StartCoroutine([](Waiter& self) -> Sequence {
+        co_await WaitRealSeconds(0.25f);
+        self.log.push_back("real");
+        co_await WaitSeconds(0.25f);
+        self.log.push_back("game");
+    }(w));
+    Frames(60, 0.1f);
+    EXPECT_EQ(w.log, std::vector<std::string>{"real"});
+    Time::SetTimeScale(1);
+    Frames(3, 0.1f);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"real", "game"}));
+}
+
+TEST_F(EngineTest, ChainedWaitsKeepTheirOvershoot) {
+    auto& w = Top("W").AddComponent<Waiter>();
+    w.StartCoroutine(w.Chained());
+    // 0.25 s frames: eight waits of 0.125 s end after one second, i.e. in frame 4, not frame 8.
+    Frames(5, 0.25f);
+    ASSERT_EQ(w.log.size(), 1u);
+    EXPECT_EQ(w.log[0], "eight @4");
+}
+
+TEST_F(EngineTest, ASequenceDiesWithItsOwnerAndWhenItsOwnerIsHidden) {
+    auto& w = Top("W").AddComponent<Waiter>();
+    auto handle = w.StartCoroutine(w.Script());
+    EXPECT_TRUE(engine.sequences().IsRunning(handle));
+    w.gameObject().SetActive(false);
+    EXPECT_FALSE(engine.sequences().IsRunning(handle));
+    w.gameObject().SetActive(true);
+    w.StartCoroutine(w.Script());
+    GameObject::Destroy(w.gameObject());
+    Frames(120);
+    EXPECT_EQ(engine.sequences().RunningCount(), 0u);
+}
+
+TEST_F(EngineTest, NestedSequencesFramesAndEndOfFrame) {
+    auto& w = Top("W").AddComponent<Waiter>();
+    using Lines = std::vector<std::string>;
+    static auto inner = [](Lines& order) -> Sequence {
+        co_await NextFrame();
+        order.push_back(Format("inner @%d", Time::frameCount()));
+    };
+    w.StartCoroutine([](Lines& order) -> Sequence {
+        order.push_back(Format("start @%d", Time::frameCount()));
+        co_await inner(order);
+        co_await WaitEndOfFrame();
+        order.push_back(Format("end of frame @%d", Time::frameCount()));
+        co_await Until([] { return Time::frameCount() >= 5; });
+        order.push_back(Format("until @%d", Time::frameCount()));
+    }(w.log));
+    Frames(6);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"start @0", "inner @1", "end of frame @1", "until @5"}));
+}
+
+TEST_F(EngineTest, StoppingByHandleAndAStaleHandleIsIgnored) {
+    auto& w = Top("W").AddComponent<Waiter>();
+    auto a = w.StartCoroutine(w.Script());
+    w.StopCoroutine(a);
+    EXPECT_FALSE(engine.sequences().IsRunning(a));
+    auto b = w.StartCoroutine(w.Script());  // may reuse a's slot
+    w.StopCoroutine(a);                     // stale: must not stop b
+    EXPECT_TRUE(engine.sequences().IsRunning(b));
+    w.StopAllCoroutines();
+    EXPECT_FALSE(engine.sequences().IsRunning(b));
+}
+
+TEST_F(EngineTest, AFailingSequenceIsLoggedWithItsOwner) {
+    auto& w = Top("Thrower").AddComponent<Waiter>();
+    Log::StartCapture();
+    w.StartCoroutine([]() -> Sequence {
+        co_await NextFrame();
+        throw std::runtime_error("sequence broke");
+    }());
+    Frames(2);
+    auto lines = Log::StopCapture();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("Waiter on 'Thrower': sequence broke"), std::string::npos) << lines[0].text;
+}
+
+}  // namespace
+}  // namespace rungle::test
