@@ -4,7 +4,8 @@
 // windows or scene objects; pass it the window's size in pixels.
 //
 // Reference units, like window pixels, have their origin at the top-left corner of the canvas and
-// y growing downward; (1080, 1920) is the bottom-right corner.
+// y growing downward; (1080, 1920) is the bottom-right corner. Layout space (RectTransform) has its
+// origin at the lower-left corner and y up; FromLayout and WindowToLayout convert.
 #include "platform/render/Geometry.h"
 
 namespace rungle {
@@ -27,6 +28,15 @@ struct CanvasScaler {
     Vec2 ToReference(Vec2 windowPx) const;
     /// Reference units to window pixels, for DrawList::AddQuads and the like.
     Transform2D Transform() const { return {offsetPx, scale}; }
+    /// A layout-space rectangle (y up, origin lower-left) in reference units (y down).
+    static RectF FromLayout(const Rect& layout, float referenceHeight = REFERENCE_HEIGHT) {
+        return {layout.x, referenceHeight - layout.yMax(), layout.width, layout.height};
+    }
+    /// Window pixels (a pointer) to layout space, for hit tests.
+    Vec2 WindowToLayout(Vec2 windowPx, float referenceHeight = REFERENCE_HEIGHT) const {
+        Vec2 ref = ToReference(windowPx);
+        return {ref.x, referenceHeight - ref.y};
+    }
     /// The canvas area in the window, in whole pixels (a clip rectangle).
     RectI ViewportPx(float referenceWidth = REFERENCE_WIDTH,
                      float referenceHeight = REFERENCE_HEIGHT) const;

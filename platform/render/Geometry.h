@@ -1,18 +1,15 @@
 #pragma once
-// Geometry: the small value types the renderer passes around — points, rectangles and the
-// offset-and-scale transform that takes reference units to window pixels. Knows nothing of
-// scene objects or backends.
+// Geometry: the rectangle types and the offset-and-scale transform the renderer passes around;
+// points are platform/Math.h's Vec2. Knows nothing of scene objects or backends.
 //
-// Convention for both window pixels and reference units: origin at the top-left corner, x grows
-// to the right, y grows downward.
+// Convention for both window pixels and reference units here: origin at the top-left corner,
+// x grows to the right, y grows downward. (Layout space, platform/Math.h's Rect, has y up;
+// CanvasScaler converts.)
 #include <algorithm>
 
-namespace rungle {
+#include "platform/Math.h"
 
-struct Vec2 {
-    float x = 0.0f;
-    float y = 0.0f;
-};
+namespace rungle {
 
 /// A rectangle in floating-point units (window pixels, reference units or texture coordinates).
 struct RectF {

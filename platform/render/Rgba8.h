@@ -3,6 +3,8 @@
 // texture and surface pixel and of the vertex colour. Straight (not premultiplied) alpha.
 #include <cstdint>
 
+#include "platform/Math.h"
+
 namespace rungle {
 
 struct Rgba8 {
@@ -17,6 +19,7 @@ struct Rgba8 {
     static Rgba8 FromFloat(float r, float g, float b, float a = 1.0f) {
         return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
     }
+    static Rgba8 FromColor(const Color& c) { return FromFloat(c.r, c.g, c.b, c.a); }
     /// From 0xRRGGBBAA, handy for colour constants: Rgba8::Hex(0x3A7BD5FF).
     static constexpr Rgba8 Hex(uint32_t rrggbbaa) {
         return {uint8_t(rrggbbaa >> 24), uint8_t(rrggbbaa >> 16), uint8_t(rrggbbaa >> 8),

@@ -89,6 +89,15 @@ TEST(CanvasScaler, FitsThePortraitCanvasCentred) {
     EXPECT_FLOAT_EQ(back.x, 540.0f);
     EXPECT_FLOAT_EQ(back.y, 1920.0f);
     EXPECT_EQ(s.ViewportPx(), (RectI{236, 0, 608, 1080}));
+
+    // Layout space has y up from the lower-left corner: a 100-unit strip at its top is the first
+    // 100 reference units, and the window's top-left pixel of the canvas is layout (0, 1920).
+    RectF top = CanvasScaler::FromLayout(Rect{0, 1820, 1080, 100});
+    EXPECT_FLOAT_EQ(top.y, 0.0f);
+    EXPECT_FLOAT_EQ(top.h, 100.0f);
+    Vec2 corner = s.WindowToLayout({236, 0});
+    EXPECT_FLOAT_EQ(corner.x, 0.0f);
+    EXPECT_FLOAT_EQ(corner.y, 1920.0f);
 }
 
 }  // namespace
