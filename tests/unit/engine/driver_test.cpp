@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -17,7 +19,8 @@ struct DriverRun {
 };
 
 DriverRun RunScript(const std::string& script) {
-    auto data = std::filesystem::temp_directory_path() / "rungle-driver-test";
+    // One folder per process: ctest runs test cases side by side.
+    auto data = std::filesystem::temp_directory_path() / ("rungle-driver-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     App app({data.string(), {}, "Test", 1, true});
     Log::SetEcho(false);
