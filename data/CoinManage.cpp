@@ -1,0 +1,49 @@
+#include "data/CoinManage.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+
+namespace rungle {
+namespace {
+
+// Listeners belong to objects of the run that is ending; a restart must not call them.
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { CoinManage::onCoinChange.Clear(); });
+    return true;
+}();
+
+}  // namespace
+
+int CoinManage::GetGem() { return Prefs::GetInt(GEM, 0); }
+
+void CoinManage::AddGem(int amount) {
+    // In 64 bits, so a huge grant cannot wrap round to a small or negative balance.
+    long long sum = static_cast<long long>(GetGem()) + amount;
+    if (sum < 0) return;
+    if (sum > std::numeric_limits<std::int32_t>::max()) {
+        Log::Error(Format("wallet: adding %d coins to %d would overflow; refused", amount, GetGem()));
+        return;
+    }
+    Prefs::SetInt(GEM, static_cast<int>(sum));
+    onCoinChange.Invoke();
+}
+
+void CoinManage::SetGem(int amount) {
+    if (amount < 0) return;
+    Prefs::SetInt(GEM, amount);
+    onCoinChange.Invoke();
+}
+
+void CoinManage::FirstOpenInit() { SetGem(0); }
+
+void CoinManage::InitCoin(int amount) {
+    if (amount >= 0) SetGem(amount);
+}
+
+void CoinManage::Start() { onCoinChange.Invoke(); }
+
+}  // namespace rungle

@@ -1,0 +1,108 @@
+#include "data/StatController.h"
+
+#include <algorithm>
+
+#include "data/PrefInfo.h"
+#include "data/StatDataFile.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace rungle {
+namespace {
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { StatController::Instance = nullptr; });
+    return true;
+}();
+
+}  // namespace
+
+void StatController::Start() {
+    Instance = this;
+    InitStatData();
+}
+
+void StatController::OnDestroy() {
+    // A save still waiting for its frame is written now rather than lost.
+    if (savePending_) SaveStatData();
+    lifetime_.Cancel();
+    if (Instance == this) Instance = nullptr;
+}
+
+void StatController::InitStatData() {
+    filePlayDataPath = Files::Join(Files::DataFolder(), FILE_NAME);
+    currentStatData = StatData();
+    if (!Files::Exists(filePlayDataPath)) {
+        ClearStatData();
+    } else if (PrefInfo::GetOpenCount() == 1) {
+        // A file left by an earlier install of the game starts over with the new install.
+        ClearStatData();
+    } else {
+        GetStatData();
+    }
+}
+
+bool StatController::GetStatData() {
+    auto bytes = Files::ReadAll(filePlayDataPath);
+    if (!bytes) {
+        Log::Error(Format("stats: cannot read %s; starting from zero, the next save replaces it", filePlayDataPath.c_str()));
+        return false;
+    }
+    std::string why;
+    auto data = StatDataFile::Decode(*bytes, why);
+    if (!data) {
+        // Kept beside the new file, so nothing is lost that someone might still recover.
+        std::string aside = filePlayDataPath + ".damaged";
+        Files::WriteAtomic(aside, *bytes);
+        Log::Error(Format("stats: %s is damaged (%s); copied to %s, starting from zero, the next save replaces it",
+                          filePlayDataPath.c_str(), why.c_str(), aside.c_str()));
+        return false;
+    }
+    currentStatData = *data;
+    return true;
+}
+
+void StatController::UpdateStatData(int currentStreak, int bestStreak, int winCount, int perfectCount) {
+    (void)bestStreak;  // the caller passes the stored best; it is recomputed here so it never drops
+    currentStatData.currentStreak = currentStreak;
+    currentStatData.bestStreak = std::max(currentStatData.bestStreak, currentStreak);
+    currentStatData.winCount = winCount;
+    currentStatData.perfectCount = perfectCount;
+    SaveNextFrame();
+}
+
+void StatController::ClearStatData() {
+    currentStatData = StatData();
+    SaveNextFrame();
+}
+
+void StatController::RecordWin(bool firstWin, bool perfect) {
+    const StatData& d = currentStatData;
+    UpdateStatData(d.currentStreak + 1, d.bestStreak, d.winCount + (firstWin ? 1 : 0), d.perfectCount + (perfect ? 1 : 0));
+}
+
+void StatController::RecordSkip() {
+    const StatData& d = currentStatData;
+    UpdateStatData(0, d.bestStreak, d.winCount, d.perfectCount);
+}
+
+bool StatController::SaveStatData() {
+    savePending_ = false;
+    if (filePlayDataPath.empty()) filePlayDataPath = Files::Join(Files::DataFolder(), FILE_NAME);
+    return Files::WriteAtomic(filePlayDataPath, StatDataFile::Encode(currentStatData));
+}
+
+void StatController::SaveNextFrame() {
+    // Several changes in one frame make one save of the latest numbers.
+    if (savePending_) return;
+    savePending_ = true;
+    SaveNextFrameIE(lifetime_.Token());
+}
+
+Task<> StatController::SaveNextFrameIE(CancellationToken token) {
+    co_await Yield(token);  // cancelled when this object is destroyed: `this` is not touched then
+    if (savePending_) SaveStatData();
+}
+
+}  // namespace rungle
