@@ -15,7 +15,8 @@ namespace {
 
 struct Screen {
     TextureStore store;
-    std::unique_ptr<Font> bold = Font::Load(RUNGLE_BINARY_DIR "/assets/fonts/Quicksand-Bold.ttf", store);
+    std::unique_ptr<Font> bold =
+        Font::Load(RUNGLE_BINARY_DIR "/assets/fonts/Quicksand-Bold.ttf", store);
     std::unique_ptr<Font> icons =
         Font::Load(RUNGLE_BINARY_DIR "/assets/fonts/MaterialIcons-Regular.ttf", store);
     PictureLibrary pictures{store};
@@ -23,7 +24,8 @@ struct Screen {
 
     Screen() { PictureFactory::RegisterStandard(pictures, icons.get()); }
 
-    // 7 rows of 4 tiles with one letter each, 4 labels of 60 letters, 170 small pictures.
+    // 7 rows of 4 nine-sliced tiles with one letter each, 7 label lines of 41 letters, 170 small
+    // pictures: 199 pictures and 315 glyphs.
     void Build(DrawList& list) {
         Transform2D t = canvas.Transform();
         list.Clear();
@@ -33,17 +35,21 @@ struct Screen {
         TextStyle letter{bold.get(), 120.0f, {47, 47, 47, 255}, HAlign::Center, VAlign::Middle};
         for (int row = 0; row < 7; ++row) {
             for (int col = 0; col < 4; ++col) {
-                RectF body{110.0f + float(col) * 220.0f, 200.0f + float(row) * 200.0f, 180, 180};
+                RectF body{110.0f + float(col) * 220.0f, 150.0f + float(row) * 170.0f, 150, 150};
                 list.AddPicture(t.Apply(body), tile, {106, 170, 100, 255}, canvas.scale);
                 list.AddQuads(TextLayout::Layout(std::string(1, char('A' + row * 4 + col)), letter,
-                                                 body, {}, canvas.scale).quads, t);
+                                                 body, {}, canvas.scale)
+                                  .quads,
+                              t);
             }
         }
         TextStyle label{bold.get(), 40.0f, {47, 47, 47, 255}, HAlign::Center, VAlign::Top};
-        for (int i = 0; i < 4; ++i) {
-            list.AddQuads(TextLayout::Layout("Change one letter at a time to reach the end word!",
-                                             label, {40, 1600.0f + float(i) * 70.0f, 1000, 70}, {},
-                                             canvas.scale).quads, t);
+        for (int i = 0; i < 7; ++i) {
+            list.AddQuads(
+                TextLayout::Layout("Change one letter at a time to reach the end word!", label,
+                                   {40, 1400.0f + float(i) * 70.0f, 1000, 70}, {}, canvas.scale)
+                    .quads,
+                t);
         }
         const Picture* small[] = {pictures.Find("circle"), pictures.Find("star"),
                                   pictures.Find("icon_home"), pictures.Find("ring")};

@@ -35,7 +35,8 @@ void Bitmap::Blit(const Bitmap& src, int x, int y) {
     int x0 = std::max(0, x), x1 = std::min(width, x + src.width);
     if (x0 >= x1) return;
     for (int row = std::max(0, y); row < std::min(height, y + src.height); ++row) {
-        const uint8_t* from = &src.pixels[(size_t(row - y) * size_t(src.width) + size_t(x0 - x)) * 4];
+        const uint8_t* from =
+            &src.pixels[(size_t(row - y) * size_t(src.width) + size_t(x0 - x)) * 4];
         uint8_t* to = &pixels[(size_t(row) * size_t(width) + size_t(x0)) * 4];
         std::memcpy(to, from, size_t(x1 - x0) * 4);
     }

@@ -9,8 +9,8 @@ CanvasScaler CanvasScaler::Fit(int windowWidthPx, int windowHeightPx, float refe
                                float referenceHeight) {
     if (windowWidthPx <= 0 || windowHeightPx <= 0 || referenceWidth <= 0 || referenceHeight <= 0)
         return {0.0f, {}};
-    float scale = std::min(float(windowWidthPx) / referenceWidth,
-                           float(windowHeightPx) / referenceHeight);
+    float scale =
+        std::min(float(windowWidthPx) / referenceWidth, float(windowHeightPx) / referenceHeight);
     // Whole-pixel offsets keep the canvas edge and pixel-aligned art crisp.
     Vec2 offset{std::floor((float(windowWidthPx) - referenceWidth * scale) * 0.5f),
                 std::floor((float(windowHeightPx) - referenceHeight * scale) * 0.5f)};

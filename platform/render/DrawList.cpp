@@ -16,7 +16,9 @@ void DrawList::Clear() {
     clipStack.clear();
 }
 
-void DrawList::PushClip(RectI clipPx) { clipStack.push_back(CurrentClip().Intersect(clipPx)); }
+void DrawList::PushClip(RectI clipPx) {
+    clipStack.push_back(CurrentClip().Intersect(clipPx));
+}
 
 void DrawList::PopClip() {
     assert(!clipStack.empty() && "PopClip without PushClip: pair every PushClip with one PopClip");
@@ -134,12 +136,14 @@ void DrawList::AddRoundedRect(RectF r, float radiusPx, Rgba8 color) {
     for (int corner = 0; corner < 4; ++corner) {
         for (int s = 0; s <= segments; ++s) {
             // Corner 0 (top right) sweeps from straight up to straight right, and so on clockwise.
-            float angle = std::numbers::pi_v<float> * (-0.5f + 0.5f * float(corner) +
-                                                       0.5f * float(s) / float(segments));
+            float angle = std::numbers::pi_v<float> *
+                          (-0.5f + 0.5f * float(corner) + 0.5f * float(s) / float(segments));
             float nx = std::cos(angle), ny = std::sin(angle);
             Vec2 c = centres[corner];
-            vertices.push_back({c.x + nx * (radius - 0.5f), c.y + ny * (radius - 0.5f), 0, 0, color});
-            vertices.push_back({c.x + nx * (radius + 0.5f), c.y + ny * (radius + 0.5f), 0, 0, clear});
+            vertices.push_back(
+                {c.x + nx * (radius - 0.5f), c.y + ny * (radius - 0.5f), 0, 0, color});
+            vertices.push_back(
+                {c.x + nx * (radius + 0.5f), c.y + ny * (radius + 0.5f), 0, 0, clear});
         }
     }
     for (uint32_t i = 1; i + 1 < points; ++i)  // the inside as a fan over the inner points

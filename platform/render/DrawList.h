@@ -30,10 +30,10 @@ struct Vertex {
 };
 
 struct DrawCommand {
-    int textureId = 0;          ///< 0: untextured
-    RectI clipPx;               ///< pixels outside are left alone
-    uint32_t indexOffset = 0;   ///< first index of this command in Indices()
-    uint32_t indexCount = 0;    ///< a multiple of 3
+    int textureId = 0;         ///< 0: untextured
+    RectI clipPx;              ///< pixels outside are left alone
+    uint32_t indexOffset = 0;  ///< first index of this command in Indices()
+    uint32_t indexCount = 0;   ///< a multiple of 3
 };
 
 /// A rectangle with a texture region, before any transform: text layout produces these.

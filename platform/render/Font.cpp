@@ -35,7 +35,9 @@ struct Font::Impl {
 };
 
 Font::Font(std::string name, std::vector<uint8_t> data, TextureStore& store)
-    : impl(std::make_unique<Impl>()), name(std::move(name)), data(std::move(data)),
+    : impl(std::make_unique<Impl>()),
+      name(std::move(name)),
+      data(std::move(data)),
       atlas(store, 1024) {}
 
 Font::~Font() = default;
@@ -56,6 +58,15 @@ std::unique_ptr<Font> Font::Load(const std::string& path, TextureStore& store) {
 }
 
 bool Font::Init() {
+    // stb_truetype trusts its input; check the header so a wrong file cannot send it reading
+    // past the end.
+    if (data.size() < 12) return false;
+    uint32_t tag =
+        uint32_t(data[0]) << 24 | uint32_t(data[1]) << 16 | uint32_t(data[2]) << 8 | data[3];
+    size_t tableCount = size_t(data[4]) << 8 | data[5];
+    bool known =
+        tag == 0x00010000u || tag == 0x74727565u /* true */ || tag == 0x4F54544Fu /* OTTO */;
+    if (!known || 12 + tableCount * 16 > data.size()) return false;
     int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&impl->info, data.data(), offset)) return false;
     stbtt_GetFontVMetrics(&impl->info, &ascentUnits, &descentUnits, &lineGapUnits);
@@ -115,8 +126,8 @@ const GlyphImage* Font::Glyph(uint32_t codepoint, float pixelSize) {
 Bitmap Font::RasterizeCentred(uint32_t codepoint, int sizePx, float fill) const {
     Bitmap out(sizePx, sizePx);
     int ix0 = 0, iy0 = 0, ix1 = 0, iy1 = 0;
-    if (!stbtt_GetCodepointBox(&impl->info, int(codepoint), &ix0, &iy0, &ix1, &iy1) ||
-        ix1 <= ix0 || iy1 <= iy0) {
+    if (!stbtt_GetCodepointBox(&impl->info, int(codepoint), &ix0, &iy0, &ix1, &iy1) || ix1 <= ix0 ||
+        iy1 <= iy0) {
         Log::Error(Format("render: %s has no glyph U+%04X", name.c_str(), codepoint));
         return out;
     }
@@ -125,8 +136,7 @@ Bitmap Font::RasterizeCentred(uint32_t codepoint, int sizePx, float fill) const 
     stbtt_GetCodepointBitmapBox(&impl->info, int(codepoint), scale, scale, &x0, &y0, &x1, &y1);
     int w = std::min(x1 - x0, sizePx), h = std::min(y1 - y0, sizePx);
     std::vector<unsigned char> coverage(size_t(w) * size_t(h));
-    stbtt_MakeCodepointBitmap(&impl->info, coverage.data(), w, h, w, scale, scale,
-                              int(codepoint));
+    stbtt_MakeCodepointBitmap(&impl->info, coverage.data(), w, h, w, scale, scale, int(codepoint));
     out.Blit(WhiteFromCoverage(coverage.data(), w, h), (sizePx - w) / 2, (sizePx - h) / 2);
     return out;
 }

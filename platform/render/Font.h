@@ -19,10 +19,10 @@ namespace rungle {
 
 /// A rasterized glyph on the atlas, with its box relative to the pen on the baseline (y down).
 struct GlyphImage {
-    int textureId = 0;     ///< 0 for glyphs with no ink (space)
-    RectF uv;              ///< on the glyph atlas page
-    RectF box;             ///< in pixels of rasterPx, relative to the pen; y < 0 is above the baseline
-    float rasterPx = 0.0f; ///< the em size it was rasterized at; scale box by size / rasterPx
+    int textureId = 0;  ///< 0 for glyphs with no ink (space)
+    RectF uv;           ///< on the glyph atlas page
+    RectF box;          ///< in pixels of rasterPx, relative to the pen; y < 0 is above the baseline
+    float rasterPx = 0.0f;  ///< the em size it was rasterized at; scale box by size / rasterPx
 };
 
 class Font {

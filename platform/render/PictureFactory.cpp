@@ -14,9 +14,13 @@ namespace {
 // pixel is how much of it lies inside, which gives a one-pixel antialiased edge at any size.
 using Distance = std::function<float(float x, float y)>;
 
-float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
-uint8_t ToByte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t ToByte(float v) {
+    return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 Bitmap FillShape(int w, int h, const Distance& distance) {
     Bitmap out(w, h);
@@ -116,8 +120,11 @@ Bitmap PictureFactory::VerticalGradient(int w, int h, Rgba8 top, Rgba8 bottom) {
     Bitmap out(w, h);
     for (int y = 0; y < h; ++y) {
         float t = h > 1 ? float(y) / float(h - 1) : 0.0f;
-        auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(float(a) + (float(b) - float(a)) * t + 0.5f); };
-        Rgba8 c{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
+        auto mix = [t](uint8_t a, uint8_t b) {
+            return uint8_t(float(a) + (float(b) - float(a)) * t + 0.5f);
+        };
+        Rgba8 c{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
+                mix(top.a, bottom.a)};
         for (int x = 0; x < w; ++x) out.Set(x, y, c);
     }
     return out;
@@ -150,8 +157,7 @@ Bitmap PictureFactory::Icon(const Font& iconFont, uint32_t codepoint, int sizePx
 
 void PictureFactory::RegisterStandard(PictureLibrary& library, const Font* iconFont) {
     library.Add("tile", RoundedRect(128, 128, 28.0f), {32, 32, 32, 32});
-    library.Add("tile_shadow", RoundedRectShadow(128, 128, 28.0f, 10.0f, 6.0f),
-                {42, 42, 42, 48});
+    library.Add("tile_shadow", RoundedRectShadow(128, 128, 28.0f, 10.0f, 6.0f), {42, 42, 42, 48});
     library.Add("panel", RoundedRect(256, 256, 64.0f), {72, 72, 72, 72});
     library.Add("pill", RoundedRect(128, 64, 32.0f), {32, 32, 32, 32});
     library.Add("circle", Circle(128));

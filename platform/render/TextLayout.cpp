@@ -25,7 +25,11 @@ struct Line {
 // Decodes one code point and advances pos; malformed bytes give U+FFFD.
 uint32_t NextCodepoint(std::string_view s, size_t& pos) {
     unsigned char c = static_cast<unsigned char>(s[pos++]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+    int extra = c < 0x80           ? 0
+                : (c >> 5) == 0x6  ? 1
+                : (c >> 4) == 0xE  ? 2
+                : (c >> 3) == 0x1E ? 3
+                                   : -1;
     if (extra < 0) return 0xFFFD;
     uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
     for (int i = 0; i < extra; ++i) {
@@ -73,8 +77,10 @@ private:
 
     void Place(Item item, float kern) {
         Line* line = &lines.back();
-        float x = line->items.empty() ? 0.0f : line->items.back().x + line->items.back().advance + kern;
-        if (Wraps() && item.codepoint != ' ' && x + item.advance > maxWidth && !line->items.empty()) {
+        float x =
+            line->items.empty() ? 0.0f : line->items.back().x + line->items.back().advance + kern;
+        if (Wraps() && item.codepoint != ' ' && x + item.advance > maxWidth &&
+            !line->items.empty()) {
             WrapLastWord();
             line = &lines.back();
             x = line->items.empty() ? 0.0f : line->items.back().x + line->items.back().advance;
@@ -133,7 +139,9 @@ float BlockHeight(const TextStyle& style, size_t lineCount) {
            float(lineCount - 1) * f.LineHeight(style.size) * style.lineSpacing;
 }
 
-float AlignOffset(float free, int align) { return align == 0 ? 0.0f : align == 1 ? free * 0.5f : free; }
+float AlignOffset(float free, int align) {
+    return align == 0 ? 0.0f : align == 1 ? free * 0.5f : free;
+}
 
 void EmitGlyph(const Item& item, Vec2 pen, const TextStyle& style, float pixelSize,
                TextBlock& block) {
@@ -151,7 +159,8 @@ void EmitSprite(const Item& item, Vec2 pen, const TextStyle& style, const Pictur
     float height = style.font->Ascent(style.size) + style.font->Descent(style.size);
     Rgba8 tint = style.spriteTint;
     tint.a = uint8_t((int(tint.a) * int(style.color.a) + 127) / 255);
-    block.quads.push_back({{pen.x, top, item.advance, height}, picture.uv, picture.textureId, tint});
+    block.quads.push_back(
+        {{pen.x, top, item.advance, height}, picture.uv, picture.textureId, tint});
 }
 
 }  // namespace

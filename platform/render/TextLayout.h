@@ -22,7 +22,7 @@ enum class VAlign { Top, Middle, Bottom };
 
 struct TextStyle {
     Font* font = nullptr;
-    float size = 64.0f;        ///< em size in reference units; 64 is a body label on 1080x1920
+    float size = 64.0f;  ///< em size in reference units; 64 is a body label on 1080x1920
     Rgba8 color{0, 0, 0, 255};
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
@@ -35,7 +35,7 @@ struct TextStyle {
 
 struct TextBlock {
     std::vector<TexturedQuad> quads;  ///< glyphs and pictures, reference units
-    RectF bounds;                     ///< the lines' extent: widest line by ascent-to-descent height
+    RectF bounds;  ///< the lines' extent: widest line by ascent-to-descent height
     int lineCount = 0;
 };
 

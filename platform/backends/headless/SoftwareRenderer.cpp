@@ -42,7 +42,9 @@ int64_t TopLeftBias(FixedPoint a, FixedPoint b) {
     return top || left ? 0 : -1;
 }
 
-uint8_t Mul(uint8_t a, uint8_t b) { return uint8_t((int(a) * int(b) + 127) / 255); }
+uint8_t Mul(uint8_t a, uint8_t b) {
+    return uint8_t((int(a) * int(b) + 127) / 255);
+}
 
 void BlendOver(uint8_t* dst, Rgba8 src) {
     if (src.a == 0) return;
@@ -59,8 +61,6 @@ void BlendOver(uint8_t* dst, Rgba8 src) {
     dst[2] = uint8_t((src.b * a + dst[2] * keep + 127) / 255);
     dst[3] = uint8_t(a + (dst[3] * keep + 127) / 255);
 }
-
-
 
 // One edge function walked over the bounding box: its value at the row's first pixel and how it
 // changes one pixel right and one pixel down. Inside is value >= 0 (the top-left bias applied).
@@ -209,7 +209,8 @@ void SoftwareRenderer::Render(const DrawList& list) {
             Log::Error(Format("render: unknown texture %d, drawn white", cmd.textureId));
         RectI clip = cmd.clipPx.Intersect(bounds);
         if (clip.IsEmpty()) continue;
-        uint32_t end = std::min<uint32_t>(cmd.indexOffset + cmd.indexCount, uint32_t(indices.size()));
+        uint32_t end =
+            std::min<uint32_t>(cmd.indexOffset + cmd.indexCount, uint32_t(indices.size()));
         for (uint32_t i = cmd.indexOffset; i + 3 <= end; i += 3) {
             if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() ||
                 indices[i + 2] >= vertices.size())
@@ -251,7 +252,8 @@ void SoftwareRenderer::DrawTriangle(const Vertex* v[3], const Texture* texture, 
         for (EdgeWalk& e : edges) e.ClipSpan(x0, spanFrom, spanTo);
         if (spanFrom <= spanTo) {
             Attributes a = g.At(edges[1].row, edges[2].row, float(spanFrom - x0));
-            uint8_t* dst = &surface.pixels[(size_t(y) * size_t(surface.width) + size_t(spanFrom)) * 4];
+            uint8_t* dst =
+                &surface.pixels[(size_t(y) * size_t(surface.width) + size_t(spanFrom)) * 4];
             for (int x = spanFrom; x <= spanTo; ++x, dst += 4, a.Step(g.dx)) {
                 Rgba8 color = g.flat ? v[0]->color : a.Color();
                 if (image) {
@@ -268,9 +270,8 @@ void SoftwareRenderer::DrawTriangle(const Vertex* v[3], const Texture* texture, 
 }
 
 bool SoftwareRenderer::SavePng(const std::string& path) const {
-    if (surface.IsEmpty() ||
-        !stbi_write_png(path.c_str(), surface.width, surface.height, 4, surface.pixels.data(),
-                        surface.width * 4)) {
+    if (surface.IsEmpty() || !stbi_write_png(path.c_str(), surface.width, surface.height, 4,
+                                             surface.pixels.data(), surface.width * 4)) {
         Log::Error(Format("render: cannot write %s", path.c_str()));
         return false;
     }

@@ -18,8 +18,7 @@ public:
     enum class Filter { Bilinear, Nearest };
 
     /// textures: where the ids of the draw commands are looked up; must outlive the renderer.
-    explicit SoftwareRenderer(const TextureStore& textures, int widthPx = 540,
-                              int heightPx = 960);
+    explicit SoftwareRenderer(const TextureStore& textures, int widthPx = 540, int heightPx = 960);
 
     /// Resizes the surface; its contents become undefined until the next Clear.
     void Resize(int widthPx, int heightPx);

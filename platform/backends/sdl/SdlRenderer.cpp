@@ -47,8 +47,8 @@ void SdlRenderer::Render(const DrawList& list) {
         const uint32_t* idx = list.Indices().data() + cmd.indexOffset;
         if (SDL_RenderGeometryRaw(renderer, texture, &base->x, STRIDE,
                                   reinterpret_cast<const SDL_Color*>(&base->color), STRIDE,
-                                  &base->u, STRIDE, int(vertices.size()), idx,
-                                  int(cmd.indexCount), 4) != 0) {
+                                  &base->u, STRIDE, int(vertices.size()), idx, int(cmd.indexCount),
+                                  4) != 0) {
             Log::Error(Format("render: SDL_RenderGeometryRaw failed (%s)", SDL_GetError()));
         }
     }
@@ -70,8 +70,8 @@ SDL_Texture* SdlRenderer::Prepare(int textureId) {
 
 bool SdlRenderer::Upload(const Texture& source, Uploaded& slot) {
     if (!slot.texture) {
-        slot.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                         SDL_TEXTUREACCESS_STATIC, source.Width(), source.Height());
+        slot.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         source.Width(), source.Height());
         if (!slot.texture) {
             Log::Error(Format("render: cannot create a %dx%d texture (%s)", source.Width(),
                               source.Height(), SDL_GetError()));

@@ -1,8 +1,7 @@
-#include "platform/render/DrawList.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/render/CanvasScaler.h"
+#include "platform/render/DrawList.h"
 
 namespace rungle {
 namespace {
@@ -73,10 +72,10 @@ TEST(CanvasScaler, FitsThePortraitCanvasCentred) {
         float scale, offsetX, offsetY;
     };
     const Case cases[] = {
-        {540, 960, 0.5f, 0, 0},       // same shape: no bars
+        {540, 960, 0.5f, 0, 0},         // same shape: no bars
         {1080, 1080, 0.5625f, 236, 0},  // square window: bars left and right
-        {540, 1200, 0.5f, 0, 120},     // tall phone: bars top and bottom
-        {0, 960, 0.0f, 0, 0},          // minimised window
+        {540, 1200, 0.5f, 0, 120},      // tall phone: bars top and bottom
+        {0, 960, 0.0f, 0, 0},           // minimised window
     };
     for (const Case& c : cases) {
         CanvasScaler s = CanvasScaler::Fit(c.w, c.h);

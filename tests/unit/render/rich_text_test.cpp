@@ -1,15 +1,21 @@
-#include "platform/render/RichText.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/render/RichText.h"
 
 namespace rungle {
 namespace {
 
 using Kind = RichRun::Kind;
 
-RichRun Text(std::string s) { return {Kind::Text, std::move(s), -1}; }
-RichRun Sprite(int i) { return {Kind::Sprite, {}, i}; }
-RichRun Break() { return {Kind::LineBreak, {}, -1}; }
+RichRun Text(std::string s) {
+    return {Kind::Text, std::move(s), -1};
+}
+RichRun Sprite(int i) {
+    return {Kind::Sprite, {}, i};
+}
+RichRun Break() {
+    return {Kind::LineBreak, {}, -1};
+}
 
 std::string Describe(const std::vector<RichRun>& runs) {
     std::string out;
@@ -33,7 +39,7 @@ TEST(RichText, ParsesTagsAndKeepsEverythingElseAsTyped) {
         {"<br><br>", {Break(), Break()}},
         {"<sprite=0> 120", {Sprite(0), Text(" 120")}},
         {"a<sprite=1>b", {Text("a"), Sprite(1), Text("b")}},
-        {"x<sprite=9>y", {Text("x<sprite=9>y")}},   // only two pictures in the set
+        {"x<sprite=9>y", {Text("x<sprite=9>y")}},  // only two pictures in the set
         {"<sprite=-1>", {Text("<sprite=-1>")}},
         {"<sprite=>", {Text("<sprite=>")}},
         {"<sprite=1x>", {Text("<sprite=1x>")}},
@@ -46,8 +52,8 @@ TEST(RichText, ParsesTagsAndKeepsEverythingElseAsTyped) {
     };
     for (const Case& c : cases) {
         std::vector<RichRun> got = RichText::Parse(c.text, 2);
-        EXPECT_EQ(got, c.expected) << "text \"" << c.text << "\": expected "
-                                   << Describe(c.expected) << ", got " << Describe(got);
+        EXPECT_EQ(got, c.expected) << "text \"" << c.text << "\": expected " << Describe(c.expected)
+                                   << ", got " << Describe(got);
     }
 }
 

@@ -1,5 +1,3 @@
-#include "platform/backends/headless/SoftwareRenderer.h"
-
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -7,6 +5,7 @@
 #include <memory>
 
 #include "RenderTestFonts.h"
+#include "platform/backends/headless/SoftwareRenderer.h"
 #include "platform/render/CanvasScaler.h"
 #include "platform/render/PictureFactory.h"
 #include "platform/render/TextLayout.h"
@@ -34,8 +33,8 @@ constexpr Rgba8 BLACK{0, 0, 0, 255};
 // Reads a PNG back, so the check covers what lands in the file.
 Bitmap LoadPng(const std::string& path) {
     int w = 0, h = 0, channels = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> data(stbi_load(path.c_str(), &w, &h, &channels, 4),
-                                                         stbi_image_free);
+    std::unique_ptr<unsigned char, void (*)(void*)> data(
+        stbi_load(path.c_str(), &w, &h, &channels, 4), stbi_image_free);
     Bitmap out;
     if (!data) return out;
     out = Bitmap(w, h);
@@ -159,8 +158,7 @@ TEST(SoftwareRenderer, RendersASampleScreen) {
     RectF panel{90, 860, 900, 420};
     list.AddPicture(toWindow.Apply(panel), *pictures.Find("panel"), WHITE, canvas.scale);
     const Picture* coin[] = {pictures.Find("medal")};
-    TextStyle body{fonts.bold.get(), 72.0f, Rgba8::Hex(0x2F2F2FFF), HAlign::Center,
-                   VAlign::Middle};
+    TextStyle body{fonts.bold.get(), 72.0f, Rgba8::Hex(0x2F2F2FFF), HAlign::Center, VAlign::Middle};
     body.spriteTint = Rgba8::Hex(0xE2B33CFF);
     TextBlock text = TextLayout::Layout("Level 12 done!<br>You earned <sprite=0> 25 coins", body,
                                         panel, coin, canvas.scale);

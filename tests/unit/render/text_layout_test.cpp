@@ -1,8 +1,7 @@
-#include "platform/render/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "RenderTestFonts.h"
+#include "platform/render/TextLayout.h"
 
 namespace rungle {
 namespace {
@@ -64,7 +63,8 @@ TEST_F(TextLayoutTest, AlignsTheBlockInTheBox) {
     };
     const Case cases[] = {
         {HAlign::Left, VAlign::Top, box.x, box.y},
-        {HAlign::Center, VAlign::Middle, box.x + (box.w - size.x) / 2, box.y + (box.h - size.y) / 2},
+        {HAlign::Center, VAlign::Middle, box.x + (box.w - size.x) / 2,
+         box.y + (box.h - size.y) / 2},
         {HAlign::Right, VAlign::Bottom, box.Right() - size.x, box.Bottom() - size.y},
     };
     for (const Case& c : cases) {
