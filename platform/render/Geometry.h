@@ -42,6 +42,14 @@ struct RectI {
     }
 };
 
+/// The whole-pixel rectangle whose edges are nearest to r's: abutting rectangles stay abutting.
+/// For clip rectangles.
+inline RectI RoundToPixels(const RectF& r) {
+    auto round = [](float v) { return int(v < 0.0f ? v - 0.5f : v + 0.5f); };
+    int x0 = round(r.x), y0 = round(r.y);
+    return {x0, y0, round(r.Right()) - x0, round(r.Bottom()) - y0};
+}
+
 /// Maps p to p * scale + offset; reference units to window pixels when built by CanvasScaler.
 struct Transform2D {
     Vec2 offset;

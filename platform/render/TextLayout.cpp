@@ -1,6 +1,7 @@
 #include "platform/render/TextLayout.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/Log.h"
 #include "platform/render/RichText.h"
@@ -70,6 +71,10 @@ private:
 
     void AddSprite(int index) {
         const Picture* picture = pictures[size_t(index)];
+        if (!picture) {  // a name the library did not know: show the tag, as for a bad index
+            for (char c : "<sprite=" + std::to_string(index) + ">") AddLetter(uint32_t(c));
+            return;
+        }
         float height = style.font->Ascent(style.size) + style.font->Descent(style.size);
         Place({0, index, 0.0f, height * picture->Aspect()}, 0.0f);
         previous = 0;
@@ -121,16 +126,10 @@ private:
     uint32_t previous = 0;  // for kerning
 };
 
-int UsablePictures(std::span<const Picture* const> pictures) {
-    // A null entry ends the usable set: <sprite=N> at or past it shows as text.
-    auto null = std::find(pictures.begin(), pictures.end(), nullptr);
-    return int(null - pictures.begin());
-}
-
 std::vector<Line> BuildLines(std::string_view text, const TextStyle& style, float maxWidth,
                              std::span<const Picture* const> pictures) {
     return LineBuilder(style, maxWidth, pictures)
-        .Build(RichText::Parse(text, UsablePictures(pictures)));
+        .Build(RichText::Parse(text, int(pictures.size())));
 }
 
 float BlockHeight(const TextStyle& style, size_t lineCount) {

@@ -191,12 +191,11 @@ void SoftwareRenderer::Resize(int widthPx, int heightPx) {
 }
 
 void SoftwareRenderer::Clear(Rgba8 color) {
-    for (size_t i = 0; i < surface.pixels.size(); i += 4) {
-        surface.pixels[i] = color.r;
-        surface.pixels[i + 1] = color.g;
-        surface.pixels[i + 2] = color.b;
-        surface.pixels[i + 3] = color.a;
-    }
+    if (surface.IsEmpty()) return;
+    const size_t rowBytes = size_t(surface.width) * 4;
+    for (size_t i = 0; i < rowBytes; i += 4) std::memcpy(&surface.pixels[i], &color, 4);
+    for (size_t row = 1; row < size_t(surface.height); ++row)
+        std::memcpy(&surface.pixels[row * rowBytes], surface.pixels.data(), rowBytes);
 }
 
 void SoftwareRenderer::Render(const DrawList& list) {

@@ -92,9 +92,12 @@ TEST_F(TextLayoutTest, InlinePictureTakesTheLineHeightAndKeepsItsAspect) {
     EXPECT_FLOAT_EQ(pic.rect.w, 2.0f * height);
     EXPECT_GE(block.quads[1].rect.x, pic.rect.Right() - 1.0f);
 
-    // Without a picture set the tag stays text: all ten characters drawn.
-    TextBlock plain = TextLayout::Layout("<sprite=0>", style, {0, 0, 2000, 500});
-    EXPECT_EQ(plain.quads.size(), 10u);
+    // Without a picture set, or with a picture the library did not have, the tag stays text:
+    // all ten characters drawn.
+    EXPECT_EQ(TextLayout::Layout("<sprite=0>", style, {0, 0, 2000, 500}).quads.size(), 10u);
+    const Picture* missing[] = {nullptr};
+    EXPECT_EQ(TextLayout::Layout("<sprite=0>", style, {0, 0, 2000, 500}, missing).quads.size(),
+              10u);
 }
 
 }  // namespace
