@@ -108,6 +108,23 @@ TEST(SoftwareRenderer, SamplesTexturesTintedAndFiltered) {
     EXPECT_TRUE(Near({64, 0, 0, 255}, renderer.PixelAt(2, 0)));
 }
 
+TEST(SoftwareRenderer, SharedEdgesAreBlendedOnce) {
+    // Nine slices with edges at fractional positions, half transparent: a pixel on a seam that
+    // two triangles both claimed would come out darker.
+    TextureStore store;
+    int id = store.Create(Bitmap(3, 3, WHITE)).Id();
+    Picture box{"box", id, {0, 0, 1, 1}, 3, 3, {1, 1, 1, 1}};
+    DrawList list;
+    list.AddPicture({0.5f, 0.5f, 20.3f, 20.7f}, box, {0, 0, 0, 128}, 3.3f);
+    SoftwareRenderer renderer(store, 24, 24);
+    renderer.Clear(WHITE);
+    renderer.Render(list);
+    for (int y = 1; y <= 20; ++y)
+        for (int x = 1; x <= 20; ++x)
+            ASSERT_TRUE(Near({127, 127, 127, 255}, renderer.PixelAt(x, y))) << x << "," << y;
+    EXPECT_EQ(renderer.PixelAt(21, 10), WHITE);  // centre 21.5 is past the right edge at 20.8
+}
+
 TEST(SoftwareRenderer, SavePngReportsAnUnwritablePath) {
     TextureStore store;
     SoftwareRenderer renderer(store, 4, 4);
