@@ -22,6 +22,11 @@ namespace rungle {
 
 class WordController_Custom : public ComponentOf<WordController_Custom> {
 public:
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr bool kThreadsAvailable = false;
+#else
+    static constexpr bool kThreadsAvailable = true;
+#endif
     /// Set when the object starts; cleared when it is destroyed and on engine shutdown.
     static inline WordController_Custom* Instance = nullptr;
     /// True once every word of the list is in the set; false again only after engine shutdown.
@@ -29,9 +34,9 @@ public:
 
     /// Name of the text asset holding the list; the game's is "words/accepted".
     std::string fileName;
-    /// False in a build without threads: Initialize(true) then adds entriesPerFrame entries each
-    /// frame on the main thread instead.
-    bool loadOnThread = true;
+    /// False in a build without threads (the web build without pthreads): Initialize(true) then
+    /// adds entriesPerFrame entries each frame on the main thread instead.
+    bool loadOnThread = kThreadsAvailable;
     /// Entries added per frame when not on a thread. 20000 is about 2 ms on a phone.
     std::size_t entriesPerFrame = 20000;
 
