@@ -1,9 +1,13 @@
 #include "app/App.h"
+#include "app/GalleryScene.h"
 #include "app/TestScene.h"
 #include "platform/Engine.h"
 
 namespace rungle {
 
-void RegisterScenes(Engine& engine) { engine.RegisterScene("Test", BuildTestScene); }
+void RegisterScenes(Engine& engine) {
+    engine.RegisterScene("Test", BuildTestScene);
+    engine.RegisterScene("Gallery", BuildGalleryScene);
+}
 
 }  // namespace rungle

@@ -6,13 +6,18 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/App.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/backends/headless/Driver.h"
+#include "platform/backends/headless/Screenshot.h"
 #include "platform/backends/sdl/DesktopLoop.h"
+#include "platform/backends/sdl/SdlRenderer.h"
+#include "platform/ui/UiRenderer.h"
+#include "platform/ui/UiResources.h"
 
 using namespace rungle;
 
@@ -82,7 +87,8 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
 int RunHeadless(const CommandLine& cl) {
     App app(cl.app);
     Log::StartCapture();
-    DriverHooks hooks{[&] { app.Boot(); }, [&] { app.Shutdown(); }, nullptr};
+    DriverHooks hooks{[&] { app.Boot(); }, [&] { app.Shutdown(); },
+                      [](const std::string& path) { return Screenshot::Save(path); }};
     app.Boot();
     Driver driver(hooks, cl.frameDtSec, std::cout);
     int rc;
@@ -110,10 +116,19 @@ int main(int argc, char** argv) {
     App app(cl.app);
     DesktopHooks hooks;
     hooks.boot = [&] { app.Boot(); };
-    hooks.shutdown = [&] { app.Shutdown(); };
-    hooks.draw = [](SDL_Renderer* r, int, int) {
-        SDL_SetRenderDrawColor(r, 0xF4, 0xF1, 0xEA, 0xFF);
-        SDL_RenderClear(r);
+    // The SDL renderer is made with the window and must go before it does.
+    std::unique_ptr<SdlRenderer> sdl;
+    UiRenderer ui;
+    hooks.shutdown = [&] {
+        sdl.reset();
+        app.Shutdown();
     };
+    hooks.draw = [&](SDL_Renderer* r, int widthPx, int heightPx) {
+        if (!sdl) sdl = std::make_unique<SdlRenderer>(r, UiResources::Get().textures());
+        ui.Rebuild(widthPx, heightPx);
+        sdl->Clear(UiRenderer::CLEAR_COLOR);
+        sdl->Render(ui.list());
+    };
+    hooks.needsRedraw = [&] { return ui.needsRedraw(); };
     return RunDesktop(hooks);
 }

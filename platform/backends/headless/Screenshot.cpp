@@ -1,0 +1,44 @@
+#include "platform/backends/headless/Screenshot.h"
+
+#include <cstdio>
+
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/backends/headless/SoftwareRenderer.h"
+#include "platform/ui/UiRenderer.h"
+#include "platform/ui/UiResources.h"
+
+namespace rungle {
+
+void Screenshot::SizeFromSceneValue(int& widthPx, int& heightPx) {
+    widthPx = 1080;
+    heightPx = 1920;
+    std::string value = Application::SceneValue("screenshotSize");
+    if (value.empty()) return;
+    int w = 0, h = 0;
+    if (std::sscanf(value.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192) {
+        widthPx = w;
+        heightPx = h;
+    } else {
+        Log::Error(Format("screenshot: screenshotSize '%s' is not WIDTHxHEIGHT; using 1080x1920", value.c_str()));
+    }
+}
+
+bool Screenshot::Save(const std::string& path, int widthPx, int heightPx) {
+    SoftwareRenderer renderer(UiResources::Get().textures(), widthPx, heightPx);
+    renderer.Clear(UiRenderer::CLEAR_COLOR);
+    DrawList list;
+    UiRenderer::Build(list, widthPx, heightPx);
+    renderer.Render(list);
+    if (!renderer.SavePng(path)) return false;
+    Log::Info(Format("screenshot: %dx%d written to %s", widthPx, heightPx, path.c_str()));
+    return true;
+}
+
+bool Screenshot::Save(const std::string& path) {
+    int w, h;
+    SizeFromSceneValue(w, h);
+    return Save(path, w, h);
+}
+
+}  // namespace rungle

@@ -1,0 +1,18 @@
+#pragma once
+// Screenshot: draws the live scenes with the software renderer and writes the picture as a PNG —
+// the headless driver's "screenshot FILE". The same draw list the desktop window shows, so the
+// pixels match it up to rounding. Knows nothing of the driver's script.
+#include <string>
+
+namespace rungle {
+
+class Screenshot {
+public:
+    /// The size from the scene value "screenshotSize" ("540x960"), else 1080×1920.
+    static void SizeFromSceneValue(int& widthPx, int& heightPx);
+    /// Renders and writes the file. False and a log line when it cannot be written.
+    static bool Save(const std::string& path, int widthPx, int heightPx);
+    static bool Save(const std::string& path);
+};
+
+}  // namespace rungle
