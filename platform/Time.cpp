@@ -6,7 +6,8 @@ namespace rungle {
 
 void Time::Reset() {
     deltaTime_ = unscaledDeltaTime_ = 0;
-    time_ = unscaledTime_ = 0;
+    time_ = 0;
+    unscaledTime_.store(0, std::memory_order_relaxed);
     timeScale_ = 1;
     frameCount_ = 0;
     targetFrameRate_ = 60;
@@ -17,7 +18,7 @@ void Time::Advance(float realDtSec) {
     float dt = std::clamp(realDtSec, 0.0f, kMaxDeltaSec);
     unscaledDeltaTime_ = dt;
     deltaTime_ = dt * timeScale_;
-    unscaledTime_ += dt;
+    unscaledTime_.store(unscaledTime_.load(std::memory_order_relaxed) + dt, std::memory_order_relaxed);
     time_ += deltaTime_;
     ++frameCount_;
 }

@@ -3,6 +3,8 @@
 // Game time is scaled by timeScale (0 stands it still); real time is not. In the headless driver
 // both advance by a fixed frame time, so every run is reproducible. Nothing here reads a wall clock.
 
+#include <atomic>
+
 namespace rungle {
 
 class Time {
@@ -14,9 +16,11 @@ public:
     /// Game seconds since start.
     static double time() { return time_; }
     /// Real seconds since start, as of the start of this frame.
-    static double unscaledTime() { return unscaledTime_; }
+    static double unscaledTime() { return unscaledTime_.load(std::memory_order_relaxed); }
     /// Real seconds since start; the same as unscaledTime in this engine.
-    static double realtimeSinceStartup() { return unscaledTime_; }
+    /// Safe to read from any thread: the log stamps lines of the word-list loader and service
+    /// workers with it.
+    static double realtimeSinceStartup() { return unscaledTime_.load(std::memory_order_relaxed); }
     static float timeScale() { return timeScale_; }
     /// Negative values are clamped to 0.
     static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -39,7 +43,7 @@ private:
     static inline float deltaTime_ = 0;
     static inline float unscaledDeltaTime_ = 0;
     static inline double time_ = 0;
-    static inline double unscaledTime_ = 0;
+    static inline std::atomic<double> unscaledTime_{0};  ///< written by the main thread only
     static inline float timeScale_ = 1;
     static inline int frameCount_ = 0;
     static inline int targetFrameRate_ = 60;
