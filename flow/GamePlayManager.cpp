@@ -1,0 +1,67 @@
+#include "flow/GamePlayManager.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace rungle {
+namespace {
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { GamePlayManager::Instance = nullptr; });
+    return true;
+}();
+
+}  // namespace
+
+void GamePlayManager::Init() {
+    if (Instance) Log::Error("GAMEPLAY MANAGER - 2 Instance");
+    Instance = this;
+    listGameplayController.clear();
+    for (const auto& child : gameObject().children())
+        listGameplayController.push_back(child->GetComponent<GameplayControllerAbstract>());
+    // A missing controller is a fault of the scene; skip it rather than stop the scene.
+    for (auto* controller : listGameplayController) {
+        if (controller)
+            controller->Init();
+        else
+            Log::Error("GAMEPLAY MANAGER: a child of " + gameObject().Path() + " has no gameplay controller");
+    }
+    current_ = listGameplayController.empty() ? nullptr : listGameplayController.front();
+    if (!current_) Log::Error("GAMEPLAY MANAGER: no gameplay controller as first child; play cannot start");
+}
+
+void GamePlayManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GamePlayManager::OnPlay() {
+    if (current_) current_->OnPlay();
+}
+
+void GamePlayManager::OnPause() {
+    if (current_) current_->OnPaused();
+}
+
+void GamePlayManager::OnUnPause() {
+    if (current_) current_->OnUnPaused();
+}
+
+void GamePlayManager::Clear() {
+    if (current_) current_->OnBackHome();
+}
+
+void GamePlayManager::Replay() {
+    if (current_) current_->Replay();
+}
+
+void GamePlayManager::SetupLevel(int level) {
+    if (current_) current_->SetupLevel(level);
+}
+
+void GamePlayManager::BackToHome() {
+    if (current_) current_->OnBackHome();
+    // The music fade and the flow's Clear come with the sound and level flow issues.
+}
+
+}  // namespace rungle

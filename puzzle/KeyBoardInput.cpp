@@ -1,0 +1,24 @@
+#include "puzzle/KeyBoardInput.h"
+
+#include "platform/Input.h"
+#include "puzzle/KeyBoard.h"
+#include "puzzle/Rungle_Button.h"
+#include "puzzle/Rungle_ButtonDelete.h"
+
+namespace rungle {
+
+void KeyBoardInput::Update() {
+    if (keyboard) {
+        for (int k = int(Key::A); k <= int(Key::Z); ++k) {
+            if (!Input::GetKeyDown(static_cast<Key>(k))) continue;
+            if (auto* key = keyboard->KeyFor(char(k))) key->OnClick();
+        }
+    }
+    if (deleteKey) {
+        if (Input::GetKeyDown(Key::Backspace)) deleteKey->OnPointerDown();
+        if (Input::GetKeyUp(Key::Backspace)) deleteKey->OnPointerUp();
+    }
+    if (submit && Input::GetKeyDown(Key::Return)) submit();
+}
+
+}  // namespace rungle

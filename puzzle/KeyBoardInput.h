@@ -1,0 +1,25 @@
+#pragma once
+// KeyBoardInput: the desktop's physical keyboard as the on-screen one — a letter clicks its key,
+// Backspace holds the delete key down for as long as it is held (so it repeats the same way), and
+// Enter presses the submit key, which answers only while it is available. Knows nothing of words.
+#include <functional>
+
+#include "platform/Component.h"
+
+namespace rungle {
+
+class KeyBoard;
+class Rungle_ButtonDelete;
+
+class KeyBoardInput : public ComponentOf<KeyBoardInput> {
+public:
+    KeyBoard* keyboard = nullptr;
+    Rungle_ButtonDelete* deleteKey = nullptr;
+    /// Presses the submit key as a click on it would.
+    std::function<void()> submit;
+
+protected:
+    void Update() override;
+};
+
+}  // namespace rungle

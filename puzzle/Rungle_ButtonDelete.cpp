@@ -1,0 +1,38 @@
+#include "puzzle/Rungle_ButtonDelete.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Time.h"
+#include "puzzle/Rungle_GameplayController.h"
+
+namespace rungle {
+
+void Rungle_ButtonDelete::OnPointerDown() {
+    timer = 0;
+    count = 0;
+    isPressing = true;
+}
+
+void Rungle_ButtonDelete::OnPointerUp() {
+    isPressing = false;
+    timer = 0;
+}
+
+void Rungle_ButtonDelete::Update() {
+    if (!isPressing) return;
+    if (timer > 0) {
+        timer -= Time::deltaTime();
+        return;
+    }
+    if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->OnDeleteClick();
+    timer = 0.15f - 0.04f * float(count);
+    ++count;
+    if (timer < 0) timer = 0.02f;
+}
+
+void Rungle_ButtonDelete::Describe(nlohmann::json& out) const {
+    out["pressing"] = isPressing;
+    out["count"] = count;
+}
+
+}  // namespace rungle

@@ -1,0 +1,229 @@
+#include "puzzle/Rungle_GameplayController.h"
+
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "data/PrefInfo.h"
+#include "data/StatController.h"
+#include "flow/GameController.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "presentation/AdsButton.h"
+#include "presentation/SoundManager.h"
+#include "presentation/ThemeHandler.h"
+#include "puzzle/LevelManager.h"
+#include "puzzle/Rungle_UI_Item_Manager.h"
+#include "puzzle/WordController_Custom.h"
+#include "services/FireBaseManager.h"
+
+namespace rungle {
+namespace {
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { Rungle_GameplayController::Instance = nullptr; });
+    return true;
+}();
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+void Rungle_GameplayController::Init() {
+    Instance = this;
+    PlayedData_InitSaveData();
+    if (!themeListener_)
+        themeListener_ = ThemeHandler::onThemeUpdated.Add([this](Theme t, bool dark) { CheckDarkMode(t, dark); });
+    // The catalogue outlives a restart, so it reaches the controller through Instance.
+    LevelManager::setupLevelHook = [](std::unique_ptr<Rungle_LevelData> record) {
+        if (Instance) Instance->SetupLevel(std::move(record));
+    };
+}
+
+void Rungle_GameplayController::OnDestroy() {
+    lifetime_.Cancel();
+    ThemeHandler::onThemeUpdated.Remove(themeListener_);
+    themeListener_ = 0;
+    if (Instance == this) Instance = nullptr;
+}
+
+int Rungle_GameplayController::CurrentLevel() const {
+    return GameController::Instance ? GameController::Instance->currentLevel : -1;
+}
+
+int Rungle_GameplayController::CurrentMode() const {
+    return GameController::Instance ? GameModeNumber(GameController::Instance->currentMode) : 0;
+}
+
+void Rungle_GameplayController::SetupLevel(std::unique_ptr<Rungle_LevelData> data) {
+    if (!data || data->listWord.size() < 2) {
+        Log::Error("GAMEPLAY: a level record without a start and an end word; the board is left as it was");
+        return;
+    }
+    levelData_ = std::move(data);
+    endWord = levelData_->listWord.back();
+    uiItemManager->SetupNewLevel(levelData_->listWord.front(), endWord, levelData_->best);
+    PlayedData_GetLastPlayData();
+    if (currentPlayedData.level == CurrentLevel())
+        PlayedData_Restore();
+    else
+        StartFresh();
+    HideWarning();
+    if (buttonSubmit) buttonSubmit->SetUnavailable();
+}
+
+void Rungle_GameplayController::StartFresh() {
+    (void)PlayedData_ClearPlayData();
+    currentPlayedData.level = CurrentLevel();
+    lastAnswer = levelData_->listWord.front();
+    currentWord.clear();
+    currentWordIndex = 0;
+}
+
+void Rungle_GameplayController::OnCharacterClick(char character) {
+    if (currentWordIndex == -1) return;
+    if (currentWord.size() > 3) return;  // a fifth letter is ignored without a signal
+    currentWord += character;
+    OnCurrentWordChanged();
+}
+
+void Rungle_GameplayController::OnCurrentWordChanged() {
+    if (buttonSubmit) {
+        if (currentWord.size() > 3)
+            buttonSubmit->SetAvailable();
+        else
+            buttonSubmit->SetUnavailable();
+    }
+    uiItemManager->UpdateText(currentWord, currentWordIndex);
+}
+
+void Rungle_GameplayController::OnDeleteClick() {
+    SoundManager::Play(SFX::keyboardDelete, 1, 0);
+    if (currentWordIndex == -1 || !levelData_) return;
+    if (!currentWord.empty()) {
+        HideWarning();
+        currentWord.pop_back();
+    } else if (currentWordIndex == 0) {
+        return;  // nothing to withdraw
+    } else {
+        // Withdraw the last accepted word: it comes back into its row for editing.
+        PlayedData_RemoveIndex(currentWordIndex - 1);
+        --currentWordIndex;
+        currentWord = uiItemManager->GetAnswerAtIndex(currentWordIndex);
+        lastAnswer = currentWordIndex == 0 ? levelData_->listWord.front()
+                                           : uiItemManager->GetAnswerAtIndex(currentWordIndex - 1);
+    }
+    OnCurrentWordChanged();
+}
+
+void Rungle_GameplayController::OnSubmitClick() { CheckSubmit(Lower(currentWord)); }
+
+int Rungle_GameplayController::getValidStepCheckResult(const std::string& lastWord, const std::string& currentWord) {
+    if (lastWord.size() != currentWord.size()) return -1;
+    int differences = 0;
+    for (std::size_t i = 0; i < lastWord.size(); ++i) differences += lastWord[i] != currentWord[i] ? 1 : 0;
+    if (differences == 0) return 0;
+    return differences == 1 ? 1 : -1;
+}
+
+void Rungle_GameplayController::CheckSubmit(const std::string& word) {
+    if (currentWordIndex == -1 || !levelData_) return;
+    const int step = getValidStepCheckResult(Lower(lastAnswer), word);
+    if (step == 0) return ShowWarning(WARN_NO_CHANGE);
+    if (step == -1) return ShowWarning(WARN_CANTCHANGEMORETHAN1);
+    if (!WordController_Custom::Instance || !WordController_Custom::Instance->Contain(word))
+        return ShowWarning(WARN_NOT_APPEAR);
+
+    uiItemManager->CheckAnswer(Lower(endWord), currentWordIndex);
+    lastAnswer = word;
+    ++currentWordIndex;
+    if (word == endWord) {
+        Win();
+        return;
+    }
+    PlayedData_SaveNewRecord(word);
+    currentWord.clear();
+    OnCurrentWordChanged();
+}
+
+void Rungle_GameplayController::Win() {
+    CheckStat();
+    GameplayControllerAbstract::Win();
+    (void)PlayedData_ClearPlayData();
+}
+
+void Rungle_GameplayController::CheckStat() {
+    lastMove = currentWordIndex;
+    lastBest = levelData_->best;
+    const int level = CurrentLevel();
+    const int mode = CurrentMode();
+    if (FireBaseManager::Instance) FireBaseManager::Instance->LogLevelEnd(level, static_cast<GameMode>(mode));
+
+    lastBestResult = Rungle_UI_Item_Manager::Grade(lastMove, lastBest);
+    static constexpr const char* kPrefix[] = {"Best_", "Good_", "Great_"};
+    if (FireBaseManager::Instance)
+        FireBaseManager::Instance->LogEvent(FireBaseManager::WithLevel(kPrefix[lastBestResult], level));
+
+    if (auto* stats = StatController::Instance) {
+        const auto s = stats->currentStatData;
+        // The level is marked won only after this (FinishLevel), so only a first win counts.
+        const bool firstWin = !PrefInfo::IsLevelPassed(level, static_cast<GameMode>(mode));
+        stats->UpdateStatData(s.currentStreak + 1, s.bestStreak, s.winCount + (firstWin ? 1 : 0),
+                              s.perfectCount + (lastBestResult == 0 ? 1 : 0));
+    } else {
+        Log::Error("GAMEPLAY: no statistics store in the scene; the win is not counted");
+    }
+    uiItemManager->UpdateBest(currentWordIndex);
+    currentWordIndex = -1;
+}
+
+void Rungle_GameplayController::Replay() {
+    if (!levelData_) {
+        Log::Error("GAMEPLAY: replay with no level set up");
+        return;
+    }
+    uiItemManager->SetupNewLevel(levelData_->listWord.front(), endWord, levelData_->best);
+    StartFresh();
+    HideWarning();
+    if (buttonSubmit) buttonSubmit->SetUnavailable();
+}
+
+void Rungle_GameplayController::Skip() {
+    auto* stats = StatController::Instance;
+    if (!stats) return;
+    const auto s = stats->currentStatData;
+    stats->UpdateStatData(0, s.bestStreak, s.winCount, s.perfectCount);
+}
+
+void Rungle_GameplayController::CheckDarkMode(Theme t, bool darkMode) {
+    (void)t;
+    (void)darkMode;
+    if (gameplayScreen && gameplayScreen->activeInHierarchy()) uiItemManager->CheckLastItem(lastAnswer, endWord);
+}
+
+void Rungle_GameplayController::ShowWarning(const std::string& text) {
+    if (warningText) warningText->SetText(text);
+    if (warningObj) warningObj->SetActive(true);
+}
+
+void Rungle_GameplayController::HideWarning() {
+    if (warningObj && warningObj->activeSelf()) warningObj->SetActive(false);
+}
+
+void Rungle_GameplayController::Describe(nlohmann::json& out) const {
+    out["currentWord"] = currentWord;
+    out["currentWordIndex"] = currentWordIndex;
+    out["lastAnswer"] = lastAnswer;
+    out["endWord"] = endWord;
+    out["lastBestResult"] = lastBestResult;
+    out["lastMove"] = lastMove;
+    out["playedLevel"] = currentPlayedData.level;
+    out["playedWords"] = currentPlayedData.listGuessed.size();
+    out["foundPath"] = lastFoundPath.size();
+}
+
+}  // namespace rungle

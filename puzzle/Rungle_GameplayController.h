@@ -1,0 +1,148 @@
+#pragma once
+// Rungle_GameplayController: runs one level of the word ladder. Takes letters and deletions from
+// the keyboard and the submit command, tests each submitted word (one letter changed from the
+// last accepted word, then the word list), shows one of three warnings when a word is refused,
+// moves the chain forward on the board when it is accepted and declares the win on the end word.
+// Grades a win against the level's best, keeps the level in progress in the played-data file and
+// plays hints. Knows nothing of prices, coins or which level comes next.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "flow/GameplayControllerAbstract.h"
+#include "platform/Callbacks.h"
+#include "platform/Task.h"
+#include "platform/ui/ITextLabel.h"
+#include "presentation/Theme.h"
+#include "puzzle/Rungle_LevelData.h"
+
+namespace rungle {
+
+class AdsButton;
+class GameObject;
+class Rungle_UI_Item_Manager;
+
+class Rungle_GameplayController : public GameplayControllerAbstract {
+public:
+    /// The level in progress as kept in the played-data file.
+    struct PlayedData {
+        PlayedData() = default;
+        PlayedData(std::int32_t _level, std::vector<std::string> _list) : level(_level), listGuessed(std::move(_list)) {}
+        bool operator==(const PlayedData&) const = default;
+        /// Level in progress; -1 when none.
+        std::int32_t level = -1;
+        /// Accepted words in order, lower case; never the end word.
+        std::vector<std::string> listGuessed;
+    };
+
+    static constexpr const char* WARN_NO_CHANGE = "NOTHING CHANGED";
+    static constexpr const char* WARN_CANTCHANGEMORETHAN1 = "CAN CHANGE ONLY 1 LETTER";
+    static constexpr const char* WARN_NOT_APPEAR = "NOT IN<br>WORD LIST";
+    static constexpr const char* PLAYED_DATA_FILE = "PlayedData.dat";
+
+    /// Set by Init; cleared when the controller is destroyed and on engine shutdown.
+    static inline Rungle_GameplayController* Instance = nullptr;
+
+    // Set in the scene.
+    Rungle_UI_Item_Manager* uiItemManager = nullptr;
+    AdsButton* buttonSubmit = nullptr;
+    GameObject* warningObj = nullptr;
+    ITextLabel* warningText = nullptr;
+    /// The gameplay screen; the end-word row is re-marked on a theme change only while it is shown.
+    GameObject* gameplayScreen = nullptr;
+
+    /// Letters typed in the current row, 0 to 4.
+    std::string currentWord;
+    /// The word the next submission is compared with: the last accepted word or the start word.
+    std::string lastAnswer;
+    /// Row being typed = words accepted; -1 after a win.
+    int currentWordIndex = 0;
+    /// The end word exactly as stored in the record.
+    std::string endWord;
+    /// Grade of the last win: 0 within the best, 1 one or two over, 2 three or more over.
+    int lastBestResult = 0;
+    PlayedData currentPlayedData;
+    std::string filePlayDataPath;
+    /// Moves and best of the last won level; -1 before the first win.
+    int lastMove = -1;
+    int lastBest = -1;
+    /// The last chain found by a hint search, end word first.
+    std::vector<std::string> lastFoundPath;
+    std::string allCharacter = "abcdefghijklmnopqrstuvwxyz";
+
+    const Rungle_LevelData* currentLevelData() const { return levelData_.get(); }
+
+    void Init() override;
+    using GameplayControllerAbstract::SetupLevel;
+    /// Takes the record of the level to play; a null record is logged and ignored.
+    void SetupLevel(std::unique_ptr<Rungle_LevelData> data);
+    void OnCharacterClick(char character);
+    void OnDeleteClick();
+    void OnSubmitClick();
+    void OnPlay() override {}
+    void Replay() override;
+    void Win() override;
+    void OnBackHome() override {}
+    void Skip();
+    void CheckDarkMode(Theme t, bool darkMode);
+    /// Plays the next word of a shortest chain to the end word; finishes a frame or two later.
+    void Hint();
+
+    /// 0 same word (or both empty), 1 one position differs, -1 more differ or the lengths differ.
+    static int getValidStepCheckResult(const std::string& lastWord, const std::string& currentWord);
+    /// -1 when the lengths differ; else the positions holding the same character.
+    static int GetPoint(const std::string& w, const std::string& w2);
+    /// The chain from word1 to word2 over the word list, word2 first; empty when none. Yields one
+    /// frame after the first expansion.
+    Task<std::vector<std::string>> FindPath(std::string word1, std::string word2, CancellationToken token = {});
+
+    // Played data.
+    /// Reads the file into currentPlayedData; a missing or unreadable file is logged and gives
+    /// level -1 with no words. False then.
+    bool PlayedData_GetLastPlayData();
+    /// Writes currentPlayedData now; false (logged, record kept) when the write fails.
+    bool PlayedData_SavePlayData();
+    /// Empties the record now and saves it next frame.
+    Task<> PlayedData_ClearPlayData();
+    /// The record's file bytes, and back; nullopt for bytes that hold no record.
+    static std::string EncodePlayedData(const PlayedData& data);
+    static std::optional<PlayedData> DecodePlayedData(const std::string& bytes);
+
+    std::unique_ptr<Component> CloneComponent() const override { return nullptr; }
+    void Describe(nlohmann::json& out) const override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void CheckSubmit(const std::string& word);
+    void OnCurrentWordChanged();
+    void CheckStat();
+    void ShowWarning(const std::string& text);
+    void HideWarning();
+    void StartFresh();
+    int CurrentLevel() const;
+    int CurrentMode() const;
+
+    void PlayedData_InitSaveData();
+    void PlayedData_SaveNewRecord(const std::string& word);
+    void PlayedData_RemoveIndex(int index);
+    void PlayedData_Restore();
+    Task<> SaveNextFrameIE(CancellationToken token);
+
+    Task<> HintIE(CancellationToken token);
+    /// The word after lastAnswer on the cached chain, if lastAnswer is on it and the chain leads
+    /// to this level's end word.
+    std::optional<std::string> NextOnFoundPath() const;
+    void PlayHint(const std::string& hint);
+
+    std::unique_ptr<Rungle_LevelData> levelData_;
+    CallbackId themeListener_ = 0;
+    CancellationTokenSource lifetime_;
+};
+
+}  // namespace rungle

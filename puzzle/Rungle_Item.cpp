@@ -1,0 +1,122 @@
+#include "puzzle/Rungle_Item.h"
+
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/GameObject.h"
+#include "presentation/ThemeHandler.h"
+#include "puzzle/Rungle_GameplayController.h"
+#include "puzzle/Rungle_UI_Item_Manager.h"
+
+namespace rungle {
+namespace {
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+}  // namespace
+
+Rungle_Item::Rungle_Item(const Rungle_Item& o)
+    : ComponentOf(o), allTextContent(o.allTextContent), isChangeSprite(o.isChangeSprite), isLastItem(o.isLastItem),
+      didCheckAnswer(o.didCheckAnswer), letters_(o.letters_), looks_(o.looks_), sprites_(o.sprites_),
+      colors_(o.colors_) {}
+
+void Rungle_Item::SetBoxCount(std::size_t count) {
+    letters_.assign(count, "");
+    looks_.assign(count, Look::Plain);
+    sprites_.assign(count, "");
+    colors_.assign(count, Color::White());
+}
+
+bool Rungle_Item::CurrentDark() { return ThemeHandler::IsDark(); }
+
+void Rungle_Item::SetLook(std::size_t i, Look look, bool darkMode) {
+    looks_[i] = look;
+    const auto* board = Rungle_GameplayController::Instance ? Rungle_GameplayController::Instance->uiItemManager : nullptr;
+    if (!board) return;  // no board yet: the look is kept and styled when a word is next set
+    const auto style = board->StyleFor(look, darkMode);
+    sprites_[i] = style.sprite;
+    colors_[i] = style.letterColor;
+}
+
+void Rungle_Item::SetContent(const std::string& content) {
+    didCheckAnswer = false;
+    for (std::size_t i = 0; i < letters_.size(); ++i) {
+        letters_[i] = i < content.size() ? std::string(1, content[i]) : std::string();
+        if (i < allTextContent.size() && allTextContent[i]) allTextContent[i]->SetText(letters_[i]);
+    }
+    if (!isChangeSprite) return;
+    const bool dark = CurrentDark();
+    for (std::size_t i = 0; i < looks_.size(); ++i) SetLook(i, i == content.size() ? Look::Next : Look::Plain, dark);
+}
+
+void Rungle_Item::Show() { gameObject().SetActive(true); }
+void Rungle_Item::Hide() { gameObject().SetActive(false); }
+
+void Rungle_Item::CheckWithAnswer(const std::string& answer) {
+    didCheckAnswer = true;
+    const bool dark = CurrentDark();
+    for (std::size_t i = 0; i < answer.size() && i < letters_.size(); ++i) {
+        const bool matched = !letters_[i].empty() && answer[i] == Lower(letters_[i][0]);
+        SetLook(i, matched ? Look::Matched : Look::Plain, dark);
+    }
+}
+
+void Rungle_Item::CheckWithAnswer(const std::string& checkWord, const std::string& answer) {
+    didCheckAnswer = true;
+    const bool dark = CurrentDark();
+    for (std::size_t i = 0; i < answer.size() && i < letters_.size(); ++i) {
+        const bool matched = i < checkWord.size() && answer[i] == Lower(checkWord[i]);
+        SetLook(i, matched ? Look::Matched : (isLastItem ? Look::UnmatchedLast : Look::Plain), dark);
+    }
+}
+
+std::string Rungle_Item::GetCurrentAnswer() const {
+    std::string word;
+    for (const auto& letter : letters_) word += letter;
+    return word;
+}
+
+void Rungle_Item::CheckDarkMode(Theme t, bool darkMode) {
+    (void)t;
+    if (didCheckAnswer) {
+        // Marking reads the theme switcher's flag, which already holds the new mode.
+        const auto* controller = Rungle_GameplayController::Instance;
+        std::string end = controller ? controller->endWord : std::string();
+        for (char& c : end) c = Lower(c);
+        CheckWithAnswer(end);
+        return;
+    }
+    bool nextGiven = false;
+    for (std::size_t i = 0; i < looks_.size(); ++i) {
+        const bool plain = !letters_[i].empty() || nextGiven;
+        SetLook(i, plain ? Look::Plain : Look::Next, darkMode);
+        nextGiven = nextGiven || !plain;
+    }
+}
+
+void Rungle_Item::SetLastSibling() { gameObject().SetAsLastSibling(); }
+
+std::string Rungle_Item::Marks() const {
+    std::string marks;
+    for (Look look : looks_) marks += static_cast<char>(look);
+    return marks;
+}
+
+void Rungle_Item::OnEnable() {
+    if (!FollowsTheme() || themeListener_) return;
+    themeListener_ = ThemeHandler::onThemeUpdated.Add([this](Theme t, bool dark) { CheckDarkMode(t, dark); });
+}
+
+void Rungle_Item::OnDisable() {
+    if (!themeListener_) return;
+    ThemeHandler::onThemeUpdated.Remove(themeListener_);
+    themeListener_ = 0;
+}
+
+void Rungle_Item::Describe(nlohmann::json& out) const {
+    out["text"] = GetCurrentAnswer();
+    out["marks"] = Marks();
+}
+
+}  // namespace rungle

@@ -1,0 +1,83 @@
+#pragma once
+// Rungle_Item: one row of letter boxes on the word board. Shows a word letter by letter, shows
+// where the next letter goes, marks the letters that stand where a reference word has them, and
+// restyles itself when dark mode changes. Its sprites and colours are the board's. Knows nothing
+// of levels or of the rules.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Callbacks.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ui/ITextLabel.h"
+#include "presentation/Theme.h"
+
+namespace rungle {
+
+class Rungle_UI_Item_Manager;
+
+class Rungle_Item : public ComponentOf<Rungle_Item> {
+public:
+    /// How a box looks; the board maps each to a sprite and a letter colour for the theme.
+    enum class Look : char { Plain = '.', Next = '_', UnmatchedLast = 'u', Matched = 'x' };
+
+    /// Optional labels the letters are mirrored to, left to right; entries may be null. Not owned.
+    std::vector<ITextLabel*> allTextContent;
+    /// Whether setting a word restyles the boxes and the row follows theme changes.
+    bool isChangeSprite = true;
+    /// True for the end-word row.
+    bool isLastItem = false;
+    /// True after the row was marked against a reference word; false after every SetContent.
+    bool didCheckAnswer = false;
+
+    /// Boxes of the row; four in the game. Set before the row is first used.
+    void SetBoxCount(std::size_t count);
+    std::size_t BoxCount() const { return letters_.size(); }
+
+    void SetContent(const std::string& content);
+    void Clear() { SetContent(""); }
+    void Show();
+    void Hide();
+    /// Marks the row's own letters against `answer` (lower case).
+    void CheckWithAnswer(const std::string& answer);
+    /// Marks the row against `answer` (lower case) using the letters of `checkWord`.
+    void CheckWithAnswer(const std::string& checkWord, const std::string& answer);
+    /// The shown letters joined, upper case as shown; shorter than the box count when some are empty.
+    std::string GetCurrentAnswer() const;
+    void CheckDarkMode(Theme t, bool darkMode);
+    void SetLastSibling();
+
+    /// Letter of box i ("" when empty), its look, and the sprite and colour the look gave it.
+    const std::string& Letter(std::size_t i) const { return letters_[i]; }
+    Look BoxLook(std::size_t i) const { return looks_[i]; }
+    const std::string& BoxSprite(std::size_t i) const { return sprites_[i]; }
+    Color LetterColor(std::size_t i) const { return colors_[i]; }
+    /// One character per box: 'x' matched, '_' next letter, '.' plain, 'u' unmatched end-word box.
+    std::string Marks() const;
+
+    void Describe(nlohmann::json& out) const override;
+
+    Rungle_Item() { SetBoxCount(4); }
+    /// A copy keeps letters and looks but is not listening to theme changes.
+    Rungle_Item(const Rungle_Item& o);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SetLook(std::size_t i, Look look, bool darkMode);
+    bool FollowsTheme() const { return isChangeSprite && !isLastItem; }
+    static bool CurrentDark();
+
+    std::vector<std::string> letters_;
+    std::vector<Look> looks_;
+    std::vector<std::string> sprites_;
+    std::vector<Color> colors_;
+    CallbackId themeListener_ = 0;
+};
+
+}  // namespace rungle

@@ -1,0 +1,212 @@
+#include "puzzle/Rungle_UI_Item_Manager.h"
+
+#include <cctype>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/ui/RectTransform.h"
+
+namespace rungle {
+namespace {
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void ShowAll(const std::vector<GameObject*>& objects, bool show) {
+    for (auto* o : objects)
+        if (o) o->SetActive(show);
+}
+
+}  // namespace
+
+Rungle_UI_Item_Manager::Rungle_UI_Item_Manager(const Rungle_UI_Item_Manager& o)
+    : ComponentOf(o), listItem(o.listItem), firstItem(o.firstItem), lastItem(o.lastItem), bestText(o.bestText),
+      bestString(o.bestString), bestEffs(o.bestEffs), bestEffs1(o.bestEffs1), bestSprites(o.bestSprites),
+      bestImageSprite(o.bestImageSprite), bestAtLevel(o.bestAtLevel), lastIndex(o.lastIndex),
+      scrollviewRect(o.scrollviewRect), scrollContent(o.scrollContent), verticalScrolling(o.verticalScrolling),
+      decelerationRate(o.decelerationRate), itemSizeY(o.itemSizeY), itemSpacing(o.itemSpacing),
+      itemSpacing1(o.itemSpacing1), offsetMin(o.offsetMin), offsetMax(o.offsetMax), offsetMin1(o.offsetMin1),
+      offsetMax1(o.offsetMax1), Sprite_BoxDefault(o.Sprite_BoxDefault), Sprite_BoxDefaultLast(o.Sprite_BoxDefaultLast),
+      Sprite_BoxDefaultLastDarkMode(o.Sprite_BoxDefaultLastDarkMode),
+      Sprite_BoxDefaultDarkMode(o.Sprite_BoxDefaultDarkMode), Sprite_BoxCurrent(o.Sprite_BoxCurrent),
+      Sprite_BoxCurrentDarkMode(o.Sprite_BoxCurrentDarkMode), Sprite_BoxCorrect(o.Sprite_BoxCorrect),
+      Color_TextBoxDefault(o.Color_TextBoxDefault), Color_TextBoxDefaultLast(o.Color_TextBoxDefaultLast),
+      Color_TextBoxDefaultLastDarkMode(o.Color_TextBoxDefaultLastDarkMode),
+      Color_TextBoxCorrect(o.Color_TextBoxCorrect), Color_TextBoxDarkMode(o.Color_TextBoxDarkMode) {}
+
+Rungle_UI_Item_Manager::Style Rungle_UI_Item_Manager::StyleFor(Rungle_Item::Look look, bool darkMode) const {
+    using Look = Rungle_Item::Look;
+    switch (look) {
+        case Look::Matched: return {Sprite_BoxCorrect, Color_TextBoxCorrect};
+        case Look::Next:
+            return darkMode ? Style{Sprite_BoxCurrentDarkMode, Color_TextBoxDarkMode}
+                            : Style{Sprite_BoxCurrent, Color_TextBoxDefault};
+        case Look::UnmatchedLast:
+            return darkMode ? Style{Sprite_BoxDefaultLastDarkMode, Color_TextBoxDefaultLastDarkMode}
+                            : Style{Sprite_BoxDefaultLast, Color_TextBoxDefaultLast};
+        case Look::Plain: break;
+    }
+    return darkMode ? Style{Sprite_BoxDefaultDarkMode, Color_TextBoxDarkMode}
+                    : Style{Sprite_BoxDefault, Color_TextBoxDefault};
+}
+
+int Rungle_UI_Item_Manager::Grade(int moves, int best) {
+    if (moves <= best) return 0;
+    return moves <= best + 2 ? 1 : 2;
+}
+
+void Rungle_UI_Item_Manager::SetupNewLevel(const std::string& startWord, const std::string& endWord, int best) {
+    bestAtLevel = best;
+    for (auto* row : listItem) {
+        row->Clear();
+        row->Hide();
+    }
+    if (!listItem.empty()) {
+        listItem[0]->Clear();
+        listItem[0]->Show();
+    }
+    if (firstItem) firstItem->SetContent(Upper(startWord));
+    if (lastItem) lastItem->SetContent(Upper(endWord));
+    lastIndex = 0;
+    CheckBoard(0);
+    SetBestText(0);
+    if (lastItem) lastItem->CheckWithAnswer(Lower(startWord), Lower(endWord));
+}
+
+void Rungle_UI_Item_Manager::UpdateText(const std::string& currentWord, int currentWordIndex) {
+    if (listItem.empty() || currentWordIndex < 0 || currentWordIndex > int(listItem.size())) {
+        Log::Error("BOARD: no row " + std::to_string(currentWordIndex) + " to show \"" + currentWord + "\"");
+        return;
+    }
+    if (currentWordIndex == int(listItem.size())) {
+        GameObject& original = listItem[0]->gameObject();
+        GameObject& clone = GameObject::Clone(original, *original.parent());
+        clone.SetName(original.name() + " (" + std::to_string(currentWordIndex) + ")");
+        listItem.push_back(clone.GetComponent<Rungle_Item>());
+    }
+    Rungle_Item* row = listItem[currentWordIndex];
+    row->SetContent(Upper(currentWord));
+    row->Show();
+    for (std::size_t i = currentWordIndex + 1; i < listItem.size(); ++i) listItem[i]->Hide();
+
+    if (currentWordIndex != lastIndex) {
+        lastIndex = currentWordIndex;
+        CheckBoard(currentWordIndex);
+        SetBestText(currentWordIndex);
+        return;
+    }
+    if (currentWordIndex < 2) return;
+    const float rows = float(currentWordIndex - 1);
+    const float target = itemSizeY * rows + itemSpacing + itemSpacing1 * rows;
+    if (std::fabs(target - ContentY()) > 15 && !contentMoving_) StartCoroutine(MoveContentIE(target, 0.25f));
+}
+
+void Rungle_UI_Item_Manager::CheckBoard(int currentIndex) {
+    if (currentIndex == 0) {
+        SetScrollOffsets(offsetMin, offsetMax);
+        SetContentPosition({0, 0});
+        verticalScrolling = false;
+        return;
+    }
+    SetScrollOffsets(offsetMin1, offsetMax1);
+    if (currentIndex == 1) {
+        SetContentPosition({0, 0});
+        verticalScrolling = false;
+        return;
+    }
+    // One frame later, once the new row has its place in the column.
+    if (isActiveAndEnabled()) StartCoroutine(PlaceContentNextFrameIE(currentIndex));
+}
+
+Sequence Rungle_UI_Item_Manager::PlaceContentNextFrameIE(int currentIndex) {
+    co_await NextFrame();
+    SetContentPosition({scrollContent ? scrollContent->anchoredPosition.x : contentPosition_.x,
+                        itemSpacing + itemSizeY * float(currentIndex)});
+    verticalScrolling = true;
+}
+
+Sequence Rungle_UI_Item_Manager::MoveContentIE(float targetY, float durationSec) {
+    contentMoving_ = true;
+    const float savedRate = decelerationRate;
+    decelerationRate = 0;
+    const float fromY = ContentY();
+    float elapsedSec = 0;
+    while (elapsedSec < durationSec) {
+        co_await NextFrame();
+        elapsedSec += Time::deltaTime();
+        const float t = std::fmin(elapsedSec / durationSec, 1.0f);
+        const float eased = t * t;  // ease-in quadratic
+        Vec2 p = scrollContent ? scrollContent->anchoredPosition : contentPosition_;
+        SetContentPosition({p.x, fromY + (targetY - fromY) * eased});
+    }
+    decelerationRate = savedRate;
+    contentMoving_ = false;
+}
+
+void Rungle_UI_Item_Manager::SetContentPosition(Vec2 position) {
+    contentPosition_ = position;
+    if (scrollContent) scrollContent->anchoredPosition = position;
+}
+
+float Rungle_UI_Item_Manager::ContentY() const {
+    return scrollContent ? scrollContent->anchoredPosition.y : contentPosition_.y;
+}
+
+void Rungle_UI_Item_Manager::SetScrollOffsets(Vec2 min, Vec2 max) {
+    if (!scrollviewRect) return;
+    scrollviewRect->SetOffsetMin(min);
+    scrollviewRect->SetOffsetMax(max);
+}
+
+void Rungle_UI_Item_Manager::SetBestText(int index) {
+    bestString = std::to_string(index) + "/" + std::to_string(bestAtLevel);
+    if (bestText) bestText->SetText(bestString);
+    const int grade = Grade(index, bestAtLevel);
+    if (grade == 0) {
+        ShowAll(bestEffs, true);
+        ShowAll(bestEffs1, true);
+    } else {
+        ShowAll(bestEffs, false);
+        ShowAll(bestEffs1, grade == 1);
+    }
+    bestImageSprite = bestSprites[grade];
+}
+
+void Rungle_UI_Item_Manager::CheckAnswer(const std::string& answer, int index) {
+    if (index < 0 || index >= int(listItem.size())) {
+        Log::Error("BOARD: no row " + std::to_string(index) + " to mark");
+        return;
+    }
+    const std::string lower = Lower(answer);
+    listItem[index]->CheckWithAnswer(lower);
+    if (lastItem) lastItem->CheckWithAnswer(Lower(listItem[index]->GetCurrentAnswer()), lower);
+}
+
+void Rungle_UI_Item_Manager::CheckLastItem(const std::string& word, const std::string& ans) {
+    if (lastItem) lastItem->CheckWithAnswer(Lower(word), Lower(ans));
+}
+
+std::string Rungle_UI_Item_Manager::GetAnswerAtIndex(int index) const {
+    if (index < 0 || index >= int(listItem.size())) return "";
+    return listItem[index]->GetCurrentAnswer();
+}
+
+void Rungle_UI_Item_Manager::Describe(nlohmann::json& out) const {
+    out["best"] = bestString;
+    out["medal"] = bestImageSprite;
+    out["rows"] = listItem.size();
+    out["scrolling"] = verticalScrolling;
+}
+
+}  // namespace rungle

@@ -1,0 +1,117 @@
+#pragma once
+// Rungle_UI_Item_Manager: the word board — the start-word row, a scrolling column of chain rows
+// (the row being typed last), the end-word row and the move counter "n/best" with its medal.
+// Grows the column as the chain gets longer, keeps the row being typed in view, and holds the
+// sprites and letter colours every row uses. Knows nothing of the rules: the controller decides.
+#include <array>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ui/ITextLabel.h"
+#include "puzzle/Rungle_Item.h"
+
+namespace rungle {
+
+class GameObject;
+class RectTransform;
+
+class Rungle_UI_Item_Manager : public ComponentOf<Rungle_UI_Item_Manager> {
+public:
+    /// "{0}/{1}": moves so far / the level's best.
+    static constexpr const char* BEST = "{0}/{1}";
+
+    /// The chain rows; row i holds the word of move i + 1. Row 0 comes from the scene, later rows
+    /// are clones of it. Not owned.
+    std::vector<Rungle_Item*> listItem;
+    Rungle_Item* firstItem = nullptr;
+    Rungle_Item* lastItem = nullptr;
+    /// The move counter's label; may be null. The text is also kept in bestString.
+    ITextLabel* bestText = nullptr;
+    std::string bestString;
+    /// Shown only while the moves are within the best.
+    std::vector<GameObject*> bestEffs;
+    /// Shown while the moves are at most two over the best.
+    std::vector<GameObject*> bestEffs1;
+    /// Medal sprites for grade 0, 1, 2; bestImageSprite is the one the medal images show.
+    std::array<std::string, 3> bestSprites{"MedalGold", "MedalSilver", "MedalBronze"};
+    std::string bestImageSprite;
+    int bestAtLevel = -1;
+    int lastIndex = 0;
+
+    /// The scroll view's rectangle (edge offsets switched between two settings) and the scrolled
+    /// content (moved to keep the current row in view). Either may be null.
+    RectTransform* scrollviewRect = nullptr;
+    RectTransform* scrollContent = nullptr;
+    /// Whether the player may scroll the column by hand; set by the board.
+    bool verticalScrolling = false;
+    /// Scroll deceleration per second, 0..1; held at 0 while the board moves the content.
+    float decelerationRate = 0.135f;
+
+    /// Row height in layout units; per-row term of both scroll formulas.
+    float itemSizeY = 160;
+    /// Constant term of both scroll formulas.
+    float itemSpacing = 25;
+    /// Second per-row term of the formula used while typing.
+    float itemSpacing1 = 15;
+    /// Scroll view edge offsets while row 0 is current, and from row 1 on.
+    Vec2 offsetMin{}, offsetMax{}, offsetMin1{}, offsetMax1{};
+
+    // Row styles (sprite names and letter colours), read by the rows.
+    std::string Sprite_BoxDefault = "BoxDefault";
+    std::string Sprite_BoxDefaultLast = "BoxDefaultLast";
+    std::string Sprite_BoxDefaultLastDarkMode = "BoxDefaultLastDark";
+    std::string Sprite_BoxDefaultDarkMode = "BoxDefaultDark";
+    std::string Sprite_BoxCurrent = "BoxCurrent";
+    std::string Sprite_BoxCurrentDarkMode = "BoxCurrentDark";
+    std::string Sprite_BoxCorrect = "BoxCorrect";
+    Color Color_TextBoxDefault{0.13f, 0.15f, 0.2f, 1};
+    Color Color_TextBoxDefaultLast{0.13f, 0.15f, 0.2f, 1};
+    Color Color_TextBoxDefaultLastDarkMode{0.92f, 0.93f, 0.95f, 1};
+    Color Color_TextBoxCorrect{1, 1, 1, 1};
+    Color Color_TextBoxDarkMode{0.92f, 0.93f, 0.95f, 1};
+
+    struct Style {
+        std::string sprite;
+        Color letterColor;
+    };
+    /// The sprite and letter colour of a box look in the light or dark theme.
+    Style StyleFor(Rungle_Item::Look look, bool darkMode) const;
+
+    void SetupNewLevel(const std::string& startWord, const std::string& endWord, int best);
+    /// Shows the word being typed in row `currentWordIndex`, adding a row when it is one past the
+    /// last; an index further out or below 0 is logged and ignored.
+    void UpdateText(const std::string& currentWord, int currentWordIndex);
+    void CheckAnswer(const std::string& answer, int index);
+    void CheckLastItem(const std::string& word, const std::string& ans);
+    /// The letters of row `index` (upper case as shown); "" outside the rows.
+    std::string GetAnswerAtIndex(int index) const;
+    void UpdateBest(int currentWordIndex) { SetBestText(currentWordIndex); }
+    /// 0 within the best, 1 one or two over, 2 three or more over.
+    static int Grade(int moves, int best);
+    /// True while the board moves the content to bring a row into view.
+    bool IsContentMoving() const { return contentMoving_; }
+
+    void Describe(nlohmann::json& out) const override;
+
+    Rungle_UI_Item_Manager() = default;
+    /// Copies carry the settings; rows and effects are the scene's to point at the copies.
+    Rungle_UI_Item_Manager(const Rungle_UI_Item_Manager& o);
+
+private:
+    void SetBestText(int index);
+    void CheckBoard(int currentIndex);
+    Sequence PlaceContentNextFrameIE(int currentIndex);
+    Sequence MoveContentIE(float targetY, float durationSec);
+    void SetContentPosition(Vec2 position);
+    float ContentY() const;
+    void SetScrollOffsets(Vec2 min, Vec2 max);
+
+    bool contentMoving_ = false;
+    Vec2 contentPosition_{};  // used when there is no content rectangle
+};
+
+}  // namespace rungle
