@@ -31,6 +31,14 @@ struct AnimationClip {
     /// Hides the object when the clip ends (a popup's "Close").
     bool deactivateAtEnd = false;
 
+    /// A clip with no tracks yet.
+    static AnimationClip Make(std::string name, float lengthSec) {
+        AnimationClip clip;
+        clip.name = std::move(name);
+        clip.lengthSec = lengthSec;
+        return clip;
+    }
+
     /// The value of a track at a time; the first key before it, the last one after it.
     template <typename T>
     static T Sample(const std::vector<Keyframe<T>>& keys, float timeSec) {

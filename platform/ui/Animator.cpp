@@ -72,7 +72,11 @@ void Animator::OnEnable() {
     if (!defaultState.empty() && FindState(defaultState)) Play(defaultState);
 }
 
-void Animator::Update() { Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void Animator::Update() {
+    // States added after the object came alive: start the default one now.
+    if (current_.empty() && !defaultState.empty() && FindState(defaultState)) Play(defaultState);
+    Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 void Animator::TakeTransitions() {
     for (auto& t : transitions_) {

@@ -1,0 +1,88 @@
+// Hit testing and buttons: the topmost active element that takes pointer input gets the press.
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "UiFixture.h"
+
+namespace rungle::test {
+namespace {
+
+class HitTest : public UiTest {
+protected:
+    HitTest() {
+        GameObject& b = Box(*canvas, "Button", {500, 500}, {300, 150});
+        b.AddComponent<Image>().SetPicture("pill");
+        button = &b.AddComponent<Button>();
+        button->onClick.Add([this] { ++clicks; });
+        button->onPointerDown.Add([this] { ++downs; });
+        button->onPointerUp.Add([this] { ++ups; });
+    }
+    Button* button = nullptr;
+    int clicks = 0, downs = 0, ups = 0;
+};
+
+TEST_F(HitTest, AButtonClicksAndAnImageOverItBlocks) {
+    Tap({500, 500});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+
+    GameObject& cover = Box(*canvas, "Cover", {450, 500}, {100, 100});
+    cover.AddComponent<Image>().SetPicture("white");
+    Tap({450, 500});  // on the cover
+    Tap({600, 500});  // on the button beside it
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(EventSystem::Raycast({450, 500}) == button);
+}
+
+TEST_F(HitTest, WhatDoesNotTakeInputLetsThePressThrough) {
+    struct Case {
+        const char* what;
+        void (*setUp)(GameObject& cover);
+    };
+    const Case cases[] = {
+        {"an inactive cover", [](GameObject& c) { c.SetActive(false); }},
+        {"an image that is no raycast target", [](GameObject& c) { c.GetComponent<Image>()->raycastTarget = false; }},
+        {"a group that does not block", [](GameObject& c) { c.AddComponent<CanvasGroup>().blocksRaycasts = false; }},
+    };
+    for (auto& c : cases) {
+        GameObject& cover = Box(*canvas, c.what, {500, 500}, {400, 400});
+        cover.AddComponent<Image>().SetPicture("white");
+        c.setUp(cover);
+        int before = clicks;
+        Tap({500, 500});
+        EXPECT_EQ(clicks, before + 1) << c.what;
+        GameObject::Destroy(cover);
+        Frames(1);
+    }
+}
+
+TEST_F(HitTest, ANonPressableButtonSendsNothingButStillBlocks) {
+    GameObject& under = Box(*canvas, "Under", {500, 500}, {300, 150});
+    int underClicks = 0;
+    under.AddComponent<Button>().onClick.Add([&] { ++underClicks; });
+    under.SetAsFirstSibling();  // drawn first, so the locked button lies on top
+    button->interactable = false;
+    Frames(1);
+    Tap({500, 500});
+    EXPECT_EQ(clicks + downs + ups, 0);
+    EXPECT_EQ(underClicks, 0);
+    EXPECT_LT(button->gameObject().GetComponent<Image>()->stateTint.a, 1.0f) << "a locked button looks dimmed";
+}
+
+TEST_F(HitTest, AScrollViewClipsWhatLiesOutsideItsViewport) {
+    GameObject& view = Box(*canvas, "View", {500, 900}, {400, 200});
+    view.AddComponent<ScrollView>();
+    GameObject& row = Box(view, "Row", {200, 350}, {300, 100});  // above the viewport's top edge
+    int rowClicks = 0;
+    row.AddComponent<Button>().onClick.Add([&] { ++rowClicks; });
+    Vec2 rowCentre = row.GetComponent<RectTransform>()->WorldRect().center();
+    EXPECT_FALSE(row.GetComponent<Button>()->HitTest(rowCentre));
+    row.GetComponent<RectTransform>()->anchoredPosition = {200, 100};
+    Tap(row.GetComponent<RectTransform>()->WorldRect().center());
+    EXPECT_EQ(rowClicks, 1);
+}
+
+}  // namespace
+}  // namespace rungle::test
