@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/Time.h"
 #include "puzzle/WordController_Custom.h"
 #include "tests/unit/data/DataFixture.h"
 
@@ -65,11 +66,14 @@ TEST_F(WordListTest, MembershipIsExact) {
 }
 
 TEST_F(WordListTest, LoadsOnTheThreadWhileTheMainThreadPolls) {
+    // Stamped as in the game, so a thread checker sees the loader read the clock mid-frame.
+    Log::SetClock([] { return Time::realtimeSinceStartup(); });
     Log::StartCapture();
     auto& words = Top("Words").AddComponent<WordController_Custom>();
     words.fileName = "words/accepted";
     ASSERT_TRUE(PollUntilLoaded());
     auto lines = Log::StopCapture();
+    Log::SetClock(nullptr);
 
     EXPECT_EQ(WordController_Custom::Instance, &words);
     EXPECT_TRUE(Logged(lines, "AsyncWordsLoaded"));
