@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -59,7 +60,8 @@ void Image::Describe(nlohmann::json& out) const {
     out["picture"] = pictureName_;
     out["color"] = ColorToHex(color);
     out["drawn"] = picture_ != nullptr && isActiveAndEnabled();
-    if (fillMethod == FillMethod::Horizontal) out["fillAmount"] = fillAmount;
+    // Rounded, so the dump reads 0.6 rather than the float's 0.6000000238.
+    if (fillMethod == FillMethod::Horizontal) out["fillAmount"] = std::round(double(fillAmount) * 1000) / 1000;
 }
 
 }  // namespace rungle
