@@ -26,6 +26,7 @@ struct HintSearch::Node {
     int32_t id;
     int32_t dad;       ///< index of the node it was reached from; -1 for the start word
     int32_t position;  ///< letter changed to reach it
+    int32_t point;     ///< GetPoint against the end word
     int32_t key;       ///< (point + 1) * 4 + tie class: the order among new neighbours
 };
 
@@ -34,43 +35,42 @@ class HintSearch::Run {
 public:
     Run(const HintSearch& search, const std::string& word1, const std::string& word2)
         : graph_(*search.graph_), tieClass_(search.tieClass_), word1_(word1), word2_(word2),
-          target_(graph_.Id(word2)), visited_(size_t(graph_.Size()), 0) {
-        nodes_.reserve(size_t(graph_.Size()) + 1);
-    }
+          target_(graph_.Id(word2)),
+          visited_(new bool[size_t(graph_.Size())]()),
+          groupDone_(new bool[size_t(graph_.GroupCount())]()),
+          nodes_(new Node[size_t(graph_.Size()) + 2]) {}
 
     std::vector<std::string> Go() {
-        // A word outside the graph is never formed, so nothing could reach it.
-        if (target_ == WordGraph::kNone) return {};
-        nodes_.push_back({WordGraph::kNone, -1, 0, 0});
+        // A word outside the graph is never formed, and steps keep the length, so nothing
+        // could reach these.
+        if (target_ == WordGraph::kNone || word1_.size() != word2_.size()) return {};
+        nodes_[count_++] = {WordGraph::kNone, -1, 0, 0, 0};
         ExpandStart();
         if (found_ < 0) SortFrom(1);
-        for (size_t head = 1; found_ < 0 && head < nodes_.size(); ++head) Expand(int32_t(head));
+        for (size_t head = 1; found_ < 0 && head < count_; ++head) Expand(int32_t(head));
         return found_ < 0 ? std::vector<std::string>{} : Chain();
     }
 
 private:
+    /// The start word is not marked found, so when it is in the list it finds itself: in its
+    /// group at the first position holding a letter, in alphabetical place.
     void ExpandStart() {
         const std::string start = AsciiLower(word1_);
-        int32_t startId = graph_.Id(start);
+        const int32_t startId = graph_.Id(start);
         if (startId == WordGraph::kNone) return ExpandStartByName(start);
-        // The start word is not marked found, so it finds itself where its first letter is
-        // formed again, in alphabetical place among that position's neighbours.
-        size_t selfAt = 0;
-        while (selfAt < start.size() && !IsLetter(start[selfAt])) ++selfAt;
         for (int p = 0; p < int(start.size()) && found_ < 0; ++p) {
-            bool selfHere = size_t(p) == selfAt;
-            for (int32_t v : graph_.Neighbours(startId, p)) {
-                if (selfHere && graph_.Word(v)[size_t(p)] > start[size_t(p)]) {
-                    Discover(startId, 0, p);
-                    selfHere = false;
-                }
-                Discover(v, 0, p);
+            const int32_t group = graph_.GroupOf(startId, p);
+            if (group == WordGraph::kNone) {
+                // The graph drops a group holding only the start word; it still finds itself.
+                if (IsLetter(start[size_t(p)])) Discover(startId, 0, p);
+                continue;
             }
-            if (selfHere) Discover(startId, 0, p);
+            for (int32_t v : graph_.Members(group)) Discover(v, 0, p);
+            groupDone_[size_t(group)] = true;
         }
     }
 
-    /// A start word not in the list has no neighbour list: form its candidates as strings.
+    /// A start word not in the list has no place in the graph: form its candidates as strings.
     void ExpandStartByName(std::string candidate) {
         for (int p = 0; p < int(candidate.size()) && found_ < 0; ++p) {
             const char kept = candidate[size_t(p)];
@@ -82,30 +82,62 @@ private:
         }
     }
 
+    /// The hot loop. A group is read once per search: after that every word of it is found,
+    /// so any later node sharing it would find nothing new there. That also skips the position
+    /// a node was reached by, whose group its parent read. The point of a neighbour follows
+    /// from its parent's, as only the free letter differs.
     void Expand(int32_t index) {
         const Node node = nodes_[size_t(index)];
-        const size_t begin = nodes_.size();
-        const int length = int(graph_.Word(node.id).size());
-        for (int p = 0; p < length && found_ < 0; ++p) {
-            if (p == node.position) continue;
-            for (int32_t v : graph_.Neighbours(node.id, p)) Discover(v, index, p);
+        const size_t begin = count_;
+        bool* const visited = visited_.get();
+        bool* const groupDone = groupDone_.get();
+        const uint8_t* const tieClass = tieClass_.data();
+        const char* const word = graph_.Letters(node.id);
+        const int length = graph_.Length(node.id);
+        Node* const out = nodes_.get();
+        size_t count = count_;
+        for (int p = 0; p < length; ++p) {
+            const int32_t group = graph_.GroupOf(node.id, p);
+            if (group == WordGraph::kNone || groupDone[group]) continue;
+            groupDone[group] = true;
+            const char wanted = word2_[size_t(p)];
+            const int32_t base = node.point - (word[p] == wanted);
+            auto ids = graph_.Members(group);
+            auto letters = graph_.MemberLetters(group);
+            for (size_t k = 0; k < ids.size(); ++k) {
+                // Most members were found already, at random: rather than branch on it, write
+                // each into the next free slot and keep it only when it is new.
+                const int32_t v = ids[k];
+                const int32_t point = base + (letters[k] == wanted);
+                out[count] = {v, index, p, point, (point + 1) * 4 + tieClass[v]};
+                count += !visited[v];
+                visited[v] = true;
+                // The end word is met once only, so meeting it means it is new.
+                if (v == target_) {
+                    count_ = count;
+                    found_ = int32_t(count - 1);
+                    return;
+                }
+            }
         }
+        count_ = count;
         SortFrom(begin);
     }
 
+    /// Used for the start word's neighbours only.
     void Discover(int32_t id, int32_t dad, int position) {
         if (visited_[size_t(id)] || found_ >= 0) return;
-        visited_[size_t(id)] = 1;
-        int32_t key = (GetPoint(graph_.Word(id), word2_) + 1) * 4 + tieClass_[size_t(id)];
-        nodes_.push_back({id, dad, position, key});
+        visited_[size_t(id)] = true;
+        const int32_t point = GetPoint(graph_.Word(id), word2_);
+        nodes_[count_++] = {id, dad, position, point, (point + 1) * 4 + tieClass_[size_t(id)]};
         // The chain is fixed once the end word is found; taking it out of the queue later
         // would give the same one.
-        if (id == target_) found_ = int32_t(nodes_.size() - 1);
+        if (id == target_) found_ = int32_t(count_ - 1);
     }
 
     /// Stable insertion sort by key: the ranges are a handful of words.
     void SortFrom(size_t begin) {
-        for (size_t i = begin + 1; i < nodes_.size(); ++i) {
+        for (size_t i = begin + 1; i < count_; ++i) {
             Node moving = nodes_[i];
             size_t j = i;
             for (; j > begin && nodes_[j - 1].key > moving.key; --j) nodes_[j] = nodes_[j - 1];
@@ -125,8 +157,14 @@ private:
     const std::string& word1_;
     const std::string& word2_;
     const int32_t target_;
-    std::vector<uint8_t> visited_;
-    std::vector<Node> nodes_;
+    /// Indexed by word id and by group. bool, not a char type: its stores cannot alias the
+    /// other fields, so the hot loop keeps them in registers.
+    std::unique_ptr<bool[]> visited_;
+    std::unique_ptr<bool[]> groupDone_;
+    /// Every node found, in queue order: the start word, each word of the graph at most once,
+    /// and one slot to write a neighbour that turns out not to be new.
+    std::unique_ptr<Node[]> nodes_;
+    size_t count_ = 0;
     int32_t found_ = -1;
 };
 

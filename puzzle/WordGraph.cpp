@@ -9,31 +9,61 @@ bool IsLowerCase(const std::string& word) {
     return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+/// Names the group of `word` at `position`: the word with that letter blanked, and the position.
+std::string GroupKey(const std::string& word, size_t position) {
+    std::string key = word;
+    key[position] = '\0';
+    return key + '#' + std::to_string(position);
+}
+
 }  // namespace
 
 WordGraph::WordGraph(const std::vector<std::string>& words) {
     words_.reserve(words.size());
+    slotBegin_.reserve(words.size() + 1);
     for (const std::string& word : words) {
         if (!IsLowerCase(word) || ids_.count(word)) continue;
         ids_.emplace(word, int32_t(words_.size()));
         words_.push_back(word);
+        slotBegin_.push_back(uint32_t(letters_.size()));
+        letters_.insert(letters_.end(), word.begin(), word.end());
     }
-    firstPosition_.reserve(words_.size());
-    std::string candidate;
-    for (const std::string& word : words_) {
-        firstPosition_.push_back(uint32_t(positionBegin_.size()));
-        candidate = word;
+    slotBegin_.push_back(uint32_t(letters_.size()));
+    BuildGroups();
+}
+
+void WordGraph::BuildGroups() {
+    std::unordered_map<std::string, int32_t> groupOfKey;
+    std::vector<std::vector<std::pair<char, int32_t>>> groups;
+    slotGroup_.assign(letters_.size(), kNone);
+    for (int32_t id = 0; id < Size(); ++id) {
+        const std::string& word = Word(id);
         for (size_t p = 0; p < word.size(); ++p) {
-            positionBegin_.push_back(uint32_t(edges_.size()));
-            for (char c = 'a'; c <= 'z'; ++c) {
-                if (c == word[p]) continue;
-                candidate[p] = c;
-                if (int32_t id = Id(candidate); id != kNone) edges_.push_back(id);
-            }
-            candidate[p] = word[p];
+            auto [it, added] = groupOfKey.try_emplace(GroupKey(word, p), int32_t(groups.size()));
+            if (added) groups.emplace_back();
+            if (IsLetter(word[p])) groups[size_t(it->second)].emplace_back(word[p], id);
+            slotGroup_[slotBegin_[size_t(id)] + p] = it->second;
         }
-        positionBegin_.push_back(uint32_t(edges_.size()));
     }
+    groupBegin_.reserve(groups.size() + 1);
+    for (auto& members : groups) {
+        std::sort(members.begin(), members.end());  // letters are distinct within a group
+        groupBegin_.push_back(uint32_t(memberIds_.size()));
+        for (auto [letter, id] : members) {
+            memberIds_.push_back(id);
+            memberLetters_.push_back(letter);
+        }
+    }
+    groupBegin_.push_back(uint32_t(memberIds_.size()));
+    // A group holding no word but the one looking at it offers that word nothing.
+    for (int32_t id = 0; id < Size(); ++id)
+        for (int p = 0; p < Length(id); ++p) {
+            int32_t& group = slotGroup_[slotBegin_[size_t(id)] + size_t(p)];
+            auto members = Members(group);
+            if (members.empty() || (members.size() == 1 && members[0] == id)) group = kNone;
+        }
 }
 
 int32_t WordGraph::Id(std::string_view word) const {
@@ -41,17 +71,10 @@ int32_t WordGraph::Id(std::string_view word) const {
     return it == ids_.end() ? kNone : it->second;
 }
 
-std::span<const int32_t> WordGraph::Neighbours(int32_t id, int position) const {
-    const std::string& word = Word(id);
-    if (position < 0 || size_t(position) >= word.size()) return {};
-    uint32_t k = firstPosition_[size_t(id)] + uint32_t(position);
-    return {edges_.data() + positionBegin_[k], edges_.data() + positionBegin_[k + 1]};
-}
-
-std::span<const int32_t> WordGraph::AllNeighbours(int32_t id) const {
-    uint32_t k = firstPosition_[size_t(id)];
-    uint32_t end = k + uint32_t(Word(id).size());
-    return {edges_.data() + positionBegin_[k], edges_.data() + positionBegin_[end]};
+bool WordGraph::HasNeighbours(int32_t id) const {
+    for (int p = 0; p < Length(id); ++p)
+        if (GroupOf(id, p) != kNone) return true;
+    return false;
 }
 
 }  // namespace rungle

@@ -1,13 +1,14 @@
 #pragma once
-// WordGraph: the word list as a graph for the hint search. Every word gets an integer id, and its
-// neighbours — the words of the list one letter apart — are listed once, up front, in the order a
-// search tries them: by the position changed, then by the new letter from a to z. Knows nothing of
-// end words, points or which words are common.
+// WordGraph: the word list as a graph for the hint search. Every word gets an integer id. Words
+// one letter apart are neighbours; they come in groups: all the words that agree everywhere but
+// at one position (cold, bold, gold, ... at position 0) are each other's neighbours there. A
+// group is listed once, in alphabetical order of the free letter, which is the order a search
+// tries them, and each word knows its group at each position. Knows nothing of end words, points
+// or which words are common.
 //
 // Only words that a search can ever form enter the graph: words equal to their own lower case
-// (a search forms lower-case words only). Edges follow how a search forms a word: v is a
-// neighbour of u at position p when both have the same length, differ only at p, and v has a
-// letter a..z there.
+// (a search forms lower-case words only), and a group holds the words with a letter a..z at its
+// free position (a search puts only those there).
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -22,34 +23,55 @@ class WordGraph {
 public:
     static constexpr int32_t kNone = -1;
 
-    /// Builds the graph; duplicates are kept once, in first-seen order. About 10 ms for the
-    /// game's 3,165 words.
+    /// Builds the graph; duplicates are kept once, in first-seen order. A few milliseconds for
+    /// the game's 3,165 words.
     explicit WordGraph(const std::vector<std::string>& words);
 
     /// The id of a word, or kNone when it is not in the graph. Exact: no case folding.
     int32_t Id(std::string_view word) const;
     const std::string& Word(int32_t id) const { return words_[size_t(id)]; }
     int32_t Size() const { return int32_t(words_.size()); }
+    int32_t GroupCount() const { return int32_t(groupBegin_.size()) - 1; }
 
-    /// Neighbours of `id` reached by changing letter `position`, in alphabetical order of the
-    /// new letter. Empty for a position past the word's end.
-    std::span<const int32_t> Neighbours(int32_t id, int position) const;
-    /// Every neighbour of `id`, all positions, in search order.
-    std::span<const int32_t> AllNeighbours(int32_t id) const;
+    /// Letters in the word `id`.
+    int Length(int32_t id) const { return int(slotBegin_[size_t(id) + 1] - slotBegin_[size_t(id)]); }
+    /// The letters of the word `id`, kept together with every other word's for the search.
+    const char* Letters(int32_t id) const { return letters_.data() + slotBegin_[size_t(id)]; }
+
+    /// The group of words that agree with `id` everywhere but at `position` (0 to Length - 1),
+    /// or kNone when no other word does: `id` has no neighbour there.
+    int32_t GroupOf(int32_t id, int position) const { return slotGroup_[slotBegin_[size_t(id)] + size_t(position)]; }
+    /// The words of a group in alphabetical order of the free letter; `id` itself is one of
+    /// them when it has a letter a..z there.
+    std::span<const int32_t> Members(int32_t group) const {
+        return {memberIds_.data() + groupBegin_[size_t(group)], memberIds_.data() + groupBegin_[size_t(group) + 1]};
+    }
+    /// The free letter of each member, in the same order.
+    std::span<const char> MemberLetters(int32_t group) const {
+        return {memberLetters_.data() + groupBegin_[size_t(group)],
+                memberLetters_.data() + groupBegin_[size_t(group) + 1]};
+    }
+    /// True when at least one word is one letter apart from `id`.
+    bool HasNeighbours(int32_t id) const;
 
 private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    void BuildGroups();
 
     std::vector<std::string> words_;
     std::unordered_map<std::string, int32_t, Hash, std::equal_to<>> ids_;
-    /// For word id: its first entry in positionBegin_; the word has length + 1 entries there.
-    std::vector<uint32_t> firstPosition_;
-    /// Offsets into edges_: position p of a word spans [positionBegin_[k + p], positionBegin_[k + p + 1]).
-    std::vector<uint32_t> positionBegin_;
-    std::vector<int32_t> edges_;
+    /// Word id -> its first slot; a word has one slot per letter, and one extra entry at the end
+    /// bounds the last word. A slot holds the word's letter there and its group there.
+    std::vector<uint32_t> slotBegin_;
+    std::vector<char> letters_;
+    std::vector<int32_t> slotGroup_;
+    /// Group -> its first member; one extra entry at the end.
+    std::vector<uint32_t> groupBegin_;
+    std::vector<int32_t> memberIds_;
+    std::vector<char> memberLetters_;
 };
 
 }  // namespace rungle

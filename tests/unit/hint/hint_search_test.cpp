@@ -122,7 +122,7 @@ TEST_F(HintSearchOnGameWords, UnreachableEndWordGivesNothing) {
     const auto& graph = searches->fast.Graph();
     std::string lonely;
     for (int32_t id = 0; id < graph.Size() && lonely.empty(); ++id)
-        if (graph.AllNeighbours(id).empty()) lonely = graph.Word(id);
+        if (!graph.HasNeighbours(id)) lonely = graph.Word(id);
     ASSERT_FALSE(lonely.empty());
     for (const std::string& end : {lonely, std::string("qqqq"), std::string("WARM"), std::string("colds")}) {
         EXPECT_EQ(searches->fast.Find("cold", end), std::vector<std::string>{}) << "cold -> " << end;

@@ -1,0 +1,135 @@
+// Hint search speed on the game's word list: a typical level, the farthest pair of words, and an
+// end word that cannot be reached (the whole part of the list around the start word is visited),
+// each beside the plain string search it replaces. Run: rungle_bench --benchmark_filter=Find
+#include <benchmark/benchmark.h>
+
+#include <deque>
+#include <fstream>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "puzzle/HintSearch.h"
+
+namespace rungle {
+namespace {
+
+std::vector<std::string> ReadWords(const std::string& name) {
+    std::ifstream in(std::string(RUNGLE_SOURCE_DIR) + "/assets/words/" + name);
+    std::vector<std::string> words;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) words.push_back(line);
+    return words;
+}
+
+/// Distances in moves from `from` to every word; -1 where it cannot be reached.
+std::vector<int> Distances(const WordGraph& graph, int32_t from) {
+    std::vector<int> distance(size_t(graph.Size()), -1);
+    std::deque<int32_t> queue{from};
+    distance[size_t(from)] = 0;
+    while (!queue.empty()) {
+        int32_t u = queue.front();
+        queue.pop_front();
+        for (int p = 0; p < graph.Length(u); ++p) {
+            if (graph.GroupOf(u, p) == WordGraph::kNone) continue;
+            for (int32_t v : graph.Members(graph.GroupOf(u, p)))
+                if (distance[size_t(v)] < 0) {
+                    distance[size_t(v)] = distance[size_t(u)] + 1;
+                    queue.push_back(v);
+                }
+        }
+    }
+    return distance;
+}
+
+struct Fixture {
+    std::vector<std::string> words = ReadWords("accepted.txt"), common = ReadWords("common.txt"),
+                             commonEasy = ReadWords("common-easy.txt");
+    HintSearch search{words, common, commonEasy};
+    std::unordered_set<std::string> wordSet{words.begin(), words.end()}, commonSet{common.begin(), common.end()},
+        commonEasySet{commonEasy.begin(), commonEasy.end()};
+    /// Level 120 of the game: six moves.
+    std::pair<std::string, std::string> typical{"tang", "chop"};
+    std::pair<std::string, std::string> farthest, unreachable;
+
+    Fixture() {
+        const WordGraph& graph = search.Graph();
+        // The largest part of the list in which every word reaches every other.
+        std::vector<int> part(size_t(graph.Size()), -1);
+        int32_t largestRoot = 0;
+        size_t largestSize = 0;
+        for (int32_t id = 0; id < graph.Size(); ++id) {
+            if (part[size_t(id)] >= 0) continue;
+            auto distance = Distances(graph, id);
+            size_t size = 0;
+            for (int32_t v = 0; v < graph.Size(); ++v)
+                if (distance[size_t(v)] >= 0) part[size_t(v)] = id, ++size;
+            if (size > largestSize) largestSize = size, largestRoot = id;
+        }
+        int most = -1;
+        for (int32_t a = 0; a < graph.Size(); ++a) {
+            if (part[size_t(a)] != largestRoot) continue;
+            auto distance = Distances(graph, a);
+            for (int32_t b = 0; b < graph.Size(); ++b)
+                if (distance[size_t(b)] > most) most = distance[size_t(b)], farthest = {graph.Word(a), graph.Word(b)};
+        }
+        for (int32_t id = 0; id < graph.Size() && unreachable.second.empty(); ++id)
+            if (part[size_t(id)] != largestRoot) unreachable = {farthest.first, graph.Word(id)};
+    }
+};
+
+Fixture& Words() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void Label(benchmark::State& state, const std::pair<std::string, std::string>& pair, size_t chainSize) {
+    state.SetLabel(pair.first + " -> " + pair.second + ", " + std::to_string(chainSize) + " words");
+}
+
+void RunFind(benchmark::State& state, std::pair<std::string, std::string> Fixture::*which) {
+    const auto& pair = Words().*which;
+    size_t size = 0;
+    for (auto _ : state) {
+        auto chain = Words().search.Find(pair.first, pair.second);
+        size = chain.size();
+        benchmark::DoNotOptimize(chain);
+    }
+    Label(state, pair, size);
+}
+
+void RunPlain(benchmark::State& state, std::pair<std::string, std::string> Fixture::*which) {
+    const Fixture& f = Words();
+    const auto& pair = f.*which;
+    size_t size = 0;
+    for (auto _ : state) {
+        auto chain = StraightforwardFindPath(pair.first, pair.second, f.wordSet, f.commonSet, f.commonEasySet);
+        size = chain.size();
+        benchmark::DoNotOptimize(chain);
+    }
+    Label(state, pair, size);
+}
+
+void BM_Find_Typical(benchmark::State& s) { RunFind(s, &Fixture::typical); }
+void BM_Find_Farthest(benchmark::State& s) { RunFind(s, &Fixture::farthest); }
+void BM_Find_Unreachable(benchmark::State& s) { RunFind(s, &Fixture::unreachable); }
+void BM_FindPlain_Typical(benchmark::State& s) { RunPlain(s, &Fixture::typical); }
+void BM_FindPlain_Farthest(benchmark::State& s) { RunPlain(s, &Fixture::farthest); }
+void BM_FindPlain_Unreachable(benchmark::State& s) { RunPlain(s, &Fixture::unreachable); }
+
+void BM_FindBuild(benchmark::State& state) {
+    const Fixture& f = Words();
+    for (auto _ : state) benchmark::DoNotOptimize(HintSearch(f.words, f.common, f.commonEasy));
+}
+
+BENCHMARK(BM_Find_Typical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Find_Farthest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Find_Unreachable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPlain_Typical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPlain_Farthest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPlain_Unreachable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindBuild)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace rungle
