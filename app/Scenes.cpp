@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/GalleryScene.h"
+#include "app/GameplayScene.h"
 #include "app/TestScene.h"
 #include "platform/Engine.h"
 
@@ -8,6 +9,7 @@ namespace rungle {
 void RegisterScenes(Engine& engine) {
     engine.RegisterScene("Test", BuildTestScene);
     engine.RegisterScene("Gallery", BuildGalleryScene);
+    engine.RegisterScene("Gameplay", BuildGameplayScene);
 }
 
 }  // namespace rungle

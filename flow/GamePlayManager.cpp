@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "puzzle/LevelManager.h"
 
 namespace rungle {
 namespace {
@@ -27,6 +28,10 @@ void GamePlayManager::Init() {
         else
             Log::Error("GAMEPLAY MANAGER: a child of " + gameObject().Path() + " has no gameplay controller");
     }
+    // The catalogue outlives a restart, so it reaches the manager through Instance.
+    LevelManager::onPlayHook = [] {
+        if (Instance) Instance->OnPlay();
+    };
     current_ = listGameplayController.empty() ? nullptr : listGameplayController.front();
     if (!current_) Log::Error("GAMEPLAY MANAGER: no gameplay controller as first child; play cannot start");
 }

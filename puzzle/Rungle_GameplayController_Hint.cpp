@@ -93,7 +93,7 @@ Task<std::vector<std::string>> Rungle_GameplayController::FindPath(std::string w
     const std::string alphabet = allCharacter;
     const auto byPoint = [](const WordFindData& a, const WordFindData& b) { return a.point < b.point; };
     // New neighbours of `node`: every letter of every position but the one that reached it.
-    const auto expand = [&](const WordFindData& node, bool allPositions) {
+    const auto expand = [&](const WordFindData node, bool allPositions) {
         std::vector<WordFindData> found;
         for (std::size_t p = 0; p < node.word.size(); ++p) {
             if (!allPositions && int(p) == node.position) continue;

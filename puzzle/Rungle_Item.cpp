@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "presentation/ThemeHandler.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
@@ -17,7 +19,7 @@ char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned 
 }  // namespace
 
 Rungle_Item::Rungle_Item(const Rungle_Item& o)
-    : ComponentOf(o), allTextContent(o.allTextContent), isChangeSprite(o.isChangeSprite), isLastItem(o.isLastItem),
+    : ComponentOf(o), allTextContent(o.allTextContent), allTextBoxImage(o.allTextBoxImage), isChangeSprite(o.isChangeSprite), isLastItem(o.isLastItem),
       didCheckAnswer(o.didCheckAnswer), letters_(o.letters_), looks_(o.looks_), sprites_(o.sprites_),
       colors_(o.colors_) {}
 
@@ -37,13 +39,24 @@ void Rungle_Item::SetLook(std::size_t i, Look look, bool darkMode) {
     const auto style = board->StyleFor(look, darkMode);
     sprites_[i] = style.sprite;
     colors_[i] = style.letterColor;
+    if (i < allTextBoxImage.size() && allTextBoxImage[i]) allTextBoxImage[i]->SetPicture(style.sprite);
+    if (i < allTextContent.size() && allTextContent[i]) allTextContent[i]->color = style.letterColor;
+}
+
+void Rungle_Item::ShowLetter(std::size_t i) {
+    if (i < allTextContent.size() && allTextContent[i]) allTextContent[i]->SetText(letters_[i]);
+}
+
+void Rungle_Item::RemapReferences(const CloneMap& map) {
+    for (auto*& label : allTextContent) label = map.MapComponent(label);
+    for (auto*& box : allTextBoxImage) box = map.MapComponent(box);
 }
 
 void Rungle_Item::SetContent(const std::string& content) {
     didCheckAnswer = false;
     for (std::size_t i = 0; i < letters_.size(); ++i) {
         letters_[i] = i < content.size() ? std::string(1, content[i]) : std::string();
-        if (i < allTextContent.size() && allTextContent[i]) allTextContent[i]->SetText(letters_[i]);
+        ShowLetter(i);
     }
     if (!isChangeSprite) return;
     const bool dark = CurrentDark();

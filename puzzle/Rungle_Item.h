@@ -12,20 +12,23 @@
 #include "platform/Callbacks.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "platform/ui/ITextLabel.h"
 #include "presentation/Theme.h"
 
 namespace rungle {
 
+class Image;
 class Rungle_UI_Item_Manager;
+class Text;
 
 class Rungle_Item : public ComponentOf<Rungle_Item> {
 public:
     /// How a box looks; the board maps each to a sprite and a letter colour for the theme.
     enum class Look : char { Plain = '.', Next = '_', UnmatchedLast = 'u', Matched = 'x' };
 
-    /// Optional labels the letters are mirrored to, left to right; entries may be null. Not owned.
-    std::vector<ITextLabel*> allTextContent;
+    /// Labels showing the letters, left to right, and the box behind each; optional (the row
+    /// keeps its letters and looks itself), entries may be null. Not owned.
+    std::vector<Text*> allTextContent;
+    std::vector<Image*> allTextBoxImage;
     /// Whether setting a word restyles the boxes and the row follows theme changes.
     bool isChangeSprite = true;
     /// True for the end-word row.
@@ -59,6 +62,7 @@ public:
     std::string Marks() const;
 
     void Describe(nlohmann::json& out) const override;
+    void RemapReferences(const CloneMap& map) override;
 
     Rungle_Item() { SetBoxCount(4); }
     /// A copy keeps letters and looks but is not listening to theme changes.
@@ -70,6 +74,7 @@ protected:
 
 private:
     void SetLook(std::size_t i, Look look, bool darkMode);
+    void ShowLetter(std::size_t i);
     bool FollowsTheme() const { return isChangeSprite && !isLastItem; }
     static bool CurrentDark();
 

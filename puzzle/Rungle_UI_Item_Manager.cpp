@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 
 namespace rungle {
 namespace {
@@ -34,7 +35,7 @@ Rungle_UI_Item_Manager::Rungle_UI_Item_Manager(const Rungle_UI_Item_Manager& o)
     : ComponentOf(o), listItem(o.listItem), firstItem(o.firstItem), lastItem(o.lastItem), bestText(o.bestText),
       bestString(o.bestString), bestEffs(o.bestEffs), bestEffs1(o.bestEffs1), bestSprites(o.bestSprites),
       bestImageSprite(o.bestImageSprite), bestAtLevel(o.bestAtLevel), lastIndex(o.lastIndex),
-      scrollviewRect(o.scrollviewRect), scrollContent(o.scrollContent), verticalScrolling(o.verticalScrolling),
+      scrollviewRect(o.scrollviewRect), scrollContent(o.scrollContent), scrollView(o.scrollView), verticalScrolling(o.verticalScrolling),
       decelerationRate(o.decelerationRate), itemSizeY(o.itemSizeY), itemSpacing(o.itemSpacing),
       itemSpacing1(o.itemSpacing1), offsetMin(o.offsetMin), offsetMax(o.offsetMax), offsetMin1(o.offsetMin1),
       offsetMax1(o.offsetMax1), Sprite_BoxDefault(o.Sprite_BoxDefault), Sprite_BoxDefaultLast(o.Sprite_BoxDefaultLast),
@@ -92,8 +93,11 @@ void Rungle_UI_Item_Manager::UpdateText(const std::string& currentWord, int curr
     if (currentWordIndex == int(listItem.size())) {
         GameObject& original = listItem[0]->gameObject();
         GameObject& clone = GameObject::Clone(original, *original.parent());
-        clone.SetName(original.name() + " (" + std::to_string(currentWordIndex) + ")");
+        clone.SetName(original.name() + std::to_string(currentWordIndex));
         listItem.push_back(clone.GetComponent<Rungle_Item>());
+        // Each row sits one row height and one spacing below the one before it.
+        if (auto* rt = clone.GetComponent<RectTransform>())
+            rt->anchoredPosition.y -= float(currentWordIndex) * (itemSizeY + itemSpacing1);
     }
     Rungle_Item* row = listItem[currentWordIndex];
     row->SetContent(Upper(currentWord));
@@ -116,13 +120,13 @@ void Rungle_UI_Item_Manager::CheckBoard(int currentIndex) {
     if (currentIndex == 0) {
         SetScrollOffsets(offsetMin, offsetMax);
         SetContentPosition({0, 0});
-        verticalScrolling = false;
+        SetVerticalScrolling(false);
         return;
     }
     SetScrollOffsets(offsetMin1, offsetMax1);
     if (currentIndex == 1) {
         SetContentPosition({0, 0});
-        verticalScrolling = false;
+        SetVerticalScrolling(false);
         return;
     }
     // One frame later, once the new row has its place in the column.
@@ -133,13 +137,13 @@ Sequence Rungle_UI_Item_Manager::PlaceContentNextFrameIE(int currentIndex) {
     co_await NextFrame();
     SetContentPosition({scrollContent ? scrollContent->anchoredPosition.x : contentPosition_.x,
                         itemSpacing + itemSizeY * float(currentIndex)});
-    verticalScrolling = true;
+    SetVerticalScrolling(true);
 }
 
 Sequence Rungle_UI_Item_Manager::MoveContentIE(float targetY, float durationSec) {
     contentMoving_ = true;
     const float savedRate = decelerationRate;
-    decelerationRate = 0;
+    SetDecelerationRate(0);
     const float fromY = ContentY();
     float elapsedSec = 0;
     while (elapsedSec < durationSec) {
@@ -150,7 +154,7 @@ Sequence Rungle_UI_Item_Manager::MoveContentIE(float targetY, float durationSec)
         Vec2 p = scrollContent ? scrollContent->anchoredPosition : contentPosition_;
         SetContentPosition({p.x, fromY + (targetY - fromY) * eased});
     }
-    decelerationRate = savedRate;
+    SetDecelerationRate(savedRate);
     contentMoving_ = false;
 }
 
@@ -167,6 +171,16 @@ void Rungle_UI_Item_Manager::SetScrollOffsets(Vec2 min, Vec2 max) {
     if (!scrollviewRect) return;
     scrollviewRect->SetOffsetMin(min);
     scrollviewRect->SetOffsetMax(max);
+}
+
+void Rungle_UI_Item_Manager::SetVerticalScrolling(bool on) {
+    verticalScrolling = on;
+    if (scrollView) scrollView->vertical = on;
+}
+
+void Rungle_UI_Item_Manager::SetDecelerationRate(float rate) {
+    decelerationRate = rate;
+    if (scrollView) scrollView->decelerationRate = rate;
 }
 
 void Rungle_UI_Item_Manager::SetBestText(int index) {

@@ -18,6 +18,7 @@ namespace rungle {
 
 class GameObject;
 class RectTransform;
+class ScrollView;
 
 class Rungle_UI_Item_Manager : public ComponentOf<Rungle_UI_Item_Manager> {
 public:
@@ -46,6 +47,8 @@ public:
     /// content (moved to keep the current row in view). Either may be null.
     RectTransform* scrollviewRect = nullptr;
     RectTransform* scrollContent = nullptr;
+    /// The scroll view on scrollviewRect; may be null. Follows the two fields below.
+    ScrollView* scrollView = nullptr;
     /// Whether the player may scroll the column by hand; set by the board.
     bool verticalScrolling = false;
     /// Scroll deceleration per second, 0..1; held at 0 while the board moves the content.
@@ -109,6 +112,8 @@ private:
     void SetContentPosition(Vec2 position);
     float ContentY() const;
     void SetScrollOffsets(Vec2 min, Vec2 max);
+    void SetVerticalScrolling(bool on);
+    void SetDecelerationRate(float rate);
 
     bool contentMoving_ = false;
     Vec2 contentPosition_{};  // used when there is no content rectangle

@@ -1,0 +1,231 @@
+#include "app/GameplayScene.h"
+
+#include <string>
+
+#include "data/StatController.h"
+#include "flow/GameController.h"
+#include "flow/GamePlayManager.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/render/PictureFactory.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiResources.h"
+#include "presentation/AdsButton.h"
+#include "presentation/SoundManager.h"
+#include "presentation/ThemeHandler.h"
+#include "puzzle/KeyBoard.h"
+#include "puzzle/KeyBoardInput.h"
+#include "puzzle/LevelManager.h"
+#include "puzzle/Rungle_Button.h"
+#include "puzzle/Rungle_ButtonDelete.h"
+#include "puzzle/Rungle_GameplayController.h"
+#include "puzzle/Rungle_Item.h"
+#include "puzzle/Rungle_UI_Item_Manager.h"
+#include "puzzle/WordController_Custom.h"
+#include "services/FireBaseManager.h"
+
+namespace rungle {
+
+void GameplayStarter::Update() {
+    if (started_ || !WordController_Custom::isLoaded.load(std::memory_order_acquire) || !LevelManager::Instance) return;
+    started_ = true;
+    if (GameController::Instance) GameController::Instance->currentLevel = level;
+    (void)LevelManager::Instance->SetUp(level, 0);
+}
+
+namespace {
+
+constexpr unsigned PAPER = 0xF4F1EA, INK = 0x1E2230, ACCENT = 0x2A66D1, KEY = 0xFFFFFF, WARN = 0xD64545;
+constexpr float kBoxSize = 150, kBoxStep = 170;
+
+GameObject& Box(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    GameObject& o = parent.AddChild(name);
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.anchoredPosition = position;
+    rt.sizeDelta = size;
+    return o;
+}
+
+Text& Label(GameObject& o, const std::string& text, float size, unsigned rgb) {
+    auto& rt = *o.GetComponent<RectTransform>();
+    (void)rt;
+    auto& label = o.AddComponent<Text>();
+    label.SetText(text);
+    label.fontSize = size;
+    label.color = Color::Hex(rgb);
+    return label;
+}
+
+/// The box pictures of the rows: one rounded tile per look, coloured here.
+void AddBoxPictures() {
+    auto& pictures = UiResources::Get().pictures();
+    const std::pair<const char*, unsigned> looks[] = {
+        {"BoxDefault", 0xFFFFFF},     {"BoxDefaultLast", 0xE6E1D6}, {"BoxDefaultLastDark", 0x3A4052},
+        {"BoxDefaultDark", 0x2B3040}, {"BoxCurrent", 0xCFE0FF},     {"BoxCurrentDark", 0x34508A},
+        {"BoxCorrect", 0x3FA66B},
+    };
+    for (auto [name, rgb] : looks) {
+        if (pictures.Has(name)) continue;
+        Bitmap tile = PictureFactory::RoundedRect(128, 128, 28.0f);
+        for (size_t i = 0; i + 3 < tile.pixels.size(); i += 4) {
+            tile.pixels[i] = uint8_t(tile.pixels[i] * ((rgb >> 16) & 0xFF) / 255);
+            tile.pixels[i + 1] = uint8_t(tile.pixels[i + 1] * ((rgb >> 8) & 0xFF) / 255);
+            tile.pixels[i + 2] = uint8_t(tile.pixels[i + 2] * (rgb & 0xFF) / 255);
+        }
+        pictures.Add(name, tile, {32, 32, 32, 32});
+    }
+}
+
+Rungle_Item& Row(GameObject& parent, const std::string& name, Vec2 position) {
+    GameObject& o = Box(parent, name, position, {4 * kBoxStep, kBoxSize});
+    auto& row = o.AddComponent<Rungle_Item>();
+    for (int i = 0; i < 4; ++i) {
+        GameObject& box = Box(o, "Box" + std::to_string(i), {(i - 1.5f) * kBoxStep, 0}, {kBoxSize, kBoxSize});
+        auto& image = box.AddComponent<Image>();
+        image.SetPicture("BoxDefault");
+        image.raycastTarget = false;
+        row.allTextBoxImage.push_back(&image);
+        GameObject& letter = Box(box, "Letter", {0, 0}, {kBoxSize, kBoxSize});
+        row.allTextContent.push_back(&Label(letter, "", 96, INK));
+    }
+    return row;
+}
+
+Button& Key(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position, Vec2 size) {
+    GameObject& o = Box(parent, name, position, size);
+    auto& image = o.AddComponent<Image>();
+    image.SetPicture("tile");
+    image.color = Color::Hex(KEY);
+    auto& button = o.AddComponent<Button>();
+    button.targetGraphic = &image;
+    Label(Box(o, "Caption", {0, 0}, size), caption, 64, INK);
+    return button;
+}
+
+void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
+    GameObject& boardObj = Box(screen, "Board", {0, 0}, {1080, 1920});
+    auto& board = boardObj.AddComponent<Rungle_UI_Item_Manager>();
+    puzzle.uiItemManager = &board;
+    board.itemSizeY = kBoxSize;
+
+    GameObject& bestObj = Box(boardObj, "Best", {-60, 840}, {300, 100});
+    auto& best = Label(bestObj, "0/0", 72, INK);
+    board.bestText = &best;
+    GameObject& medal = Box(boardObj, "Medal", {140, 840}, {90, 90});
+    medal.AddComponent<Image>().SetPicture("medal");
+
+    board.firstItem = &Row(boardObj, "First", {0, 660});
+    board.firstItem->isChangeSprite = false;
+
+    GameObject& view = Box(boardObj, "Chain", {0, 250}, {1080, 620});
+    auto& scroll = view.AddComponent<ScrollView>();
+    GameObject& content = Box(view, "Content", {0, 0}, {1080, 620});
+    scroll.content = content.GetComponent<RectTransform>();
+    board.scrollviewRect = view.GetComponent<RectTransform>();
+    board.scrollContent = scroll.content;
+    board.scrollView = &scroll;
+    board.offsetMin = board.offsetMin1 = {-540, -60};
+    board.offsetMax = board.offsetMax1 = {540, 560};
+    board.listItem = {&Row(content, "Row", {0, 225})};
+
+    board.lastItem = &Row(boardObj, "Last", {0, -140});
+    board.lastItem->isLastItem = true;
+}
+
+void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle) {
+    GameObject& keysObj = Box(screen, "KeyBoard", {0, -620}, {1080, 600});
+    auto& keyboard = keysObj.AddComponent<KeyBoard>();
+    const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    for (int r = 0; r < 3; ++r) {
+        const std::string letters = rows[r];
+        const float y = 180 - r * 150.0f;
+        const float left = -(float(letters.size()) - 1) * 52 - (r == 2 ? 60 : 0);
+        for (size_t i = 0; i < letters.size(); ++i) {
+            const char c = letters[i];
+            const std::string upper(1, char(c - 'a' + 'A'));
+            Button& button = Key(keysObj, "Key_" + upper, upper, {left + float(i) * 104, y}, {96, 136});
+            auto& key = button.gameObject().AddComponent<Rungle_Button>();
+            key.character = c;
+            button.onClick.Add([&key] { key.OnClick(); });
+            keyboard.listButton.push_back(&key);
+        }
+    }
+    Button& del = Key(keysObj, "Key_Delete", "DEL", {420, 180 - 2 * 150.0f}, {170, 136});
+    auto& deleteKey = del.gameObject().AddComponent<Rungle_ButtonDelete>();
+    del.onPointerDown.Add([&deleteKey] { deleteKey.OnPointerDown(); });
+    del.onPointerUp.Add([&deleteKey] { deleteKey.OnPointerUp(); });
+    keyboard.Init();
+
+    Button& submit = Key(screen, "Button_Submit", "SUBMIT", {-60, -900}, {480, 130});
+    submit.targetGraphic->color = Color::Hex(ACCENT);
+    auto& ads = submit.gameObject().AddComponent<AdsButton>();
+    ads.setPressable = [&submit](bool on) { submit.interactable = on; };
+    submit.onClick.Add([] {
+        if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->OnSubmitClick();
+    });
+    ads.SetUnavailable();
+
+    // The gameplay screen pays for a hint before it plays one; here it is free.
+    Button& hint = Key(screen, "Button_Hint", "HINT", {420, -900}, {200, 130});
+    hint.onClick.Add([] {
+        if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->Hint();
+    });
+    puzzle.buttonSubmit = &ads;
+
+    auto& physical = keysObj.AddComponent<KeyBoardInput>();
+    physical.keyboard = &keyboard;
+    physical.deleteKey = &deleteKey;
+    physical.submit = [&submit] {
+        if (submit.interactable) submit.onClick.Invoke();
+    };
+}
+
+}  // namespace
+
+void BuildGameplayScene(Scene& scene) {
+    AddBoxPictures();
+    GameObject& services = scene.AddObject("Services");
+    auto& words = services.AddChild("Words").AddComponent<WordController_Custom>();
+    words.fileName = "words/accepted";
+    words.loadOnThread = false;  // in frame slices: the level starts in the same frame on every run
+    services.AddChild("Flow").AddComponent<GameController>();
+    services.AddChild("Levels").AddComponent<LevelManager>();
+    services.AddChild("Stats").AddComponent<StatController>();
+    services.AddChild("Analytics").AddComponent<FireBaseManager>();
+    services.AddChild("Sound").AddComponent<SoundManager>();
+    services.AddChild("Theme").AddComponent<ThemeHandler>();
+
+    GameObject& canvas = scene.AddObject("Canvas");
+    canvas.AddComponent<RectTransform>().Stretch();
+    auto& paper = canvas.AddComponent<Image>();
+    paper.SetPicture("white");
+    paper.color = Color::Hex(PAPER);
+    paper.raycastTarget = false;
+    GameObject& screen = Box(canvas, "GameUI", {0, 0}, {1080, 1920});
+
+    GameObject& manager = scene.AddObject("GamePlayManager");
+    auto& puzzle = manager.AddChild("Rungle").AddComponent<Rungle_GameplayController>();
+    puzzle.gameplayScreen = &screen;
+    BuildBoard(screen, puzzle);
+    BuildKeyboard(screen, puzzle);
+
+    GameObject& warning = Box(screen, "Warning", {0, 250}, {760, 260});
+    auto& banner = warning.AddComponent<Image>();
+    banner.SetPicture("panel");
+    banner.color = Color::Hex(WARN);
+    auto& warningText = Label(Box(warning, "Text", {0, 0}, {700, 240}), "", 64, 0xFFFFFF);
+    warning.SetActive(false);
+    puzzle.warningObj = &warning;
+    puzzle.warningText = &warningText;
+    manager.AddComponent<GamePlayManager>();
+
+    auto& starter = scene.AddObject("Starter").AddComponent<GameplayStarter>();
+    starter.level = std::stoi(Application::SceneValue("level", "1"));
+}
+
+}  // namespace rungle
