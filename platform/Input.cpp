@@ -7,6 +7,7 @@ namespace rungle {
 Key KeyFromName(std::string_view name) {
     if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0])))
         return Key(std::tolower(static_cast<unsigned char>(name[0])));
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return Key(name[0]);
     if (name == "space") return Key::Space;
     if (name == "backspace") return Key::Backspace;
     if (name == "return" || name == "enter") return Key::Return;
@@ -17,7 +18,7 @@ Key KeyFromName(std::string_view name) {
 
 std::string KeyName(Key key) {
     int code = int(key);
-    if (code >= 'a' && code <= 'z') return std::string(1, char(code));
+    if ((code >= 'a' && code <= 'z') || (code >= '0' && code <= '9')) return std::string(1, char(code));
     switch (key) {
         case Key::Space: return "space";
         case Key::Backspace: return "backspace";

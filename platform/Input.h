@@ -18,11 +18,12 @@ enum class Key : int {
     Return = 13,
     Escape = 27,
     Space = 32,
+    Num0 = '0', Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Delete = 127,
 };
 
-/// "a".."z", "space", "backspace", "return"/"enter", "escape", "delete" → Key; None if unknown.
+/// "a".."z", "0".."9", "space", "backspace", "return"/"enter", "escape", "delete" → Key; None if unknown.
 Key KeyFromName(std::string_view name);
 std::string KeyName(Key key);
 

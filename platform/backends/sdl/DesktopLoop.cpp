@@ -7,21 +7,21 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/render/CanvasScaler.h"
 
 namespace rungle {
 namespace {
 
-constexpr float kCanvasW = 1080, kCanvasH = 1920;
-
 /// Window pixels → canvas units (y up), through the same letterbox the drawing uses.
 Vec2 ToCanvas(float xPx, float yPx, int wPx, int hPx) {
-    float scale = std::min(wPx / kCanvasW, hPx / kCanvasH);
-    float offX = (wPx - kCanvasW * scale) / 2, offY = (hPx - kCanvasH * scale) / 2;
-    return {(xPx - offX) / scale, kCanvasH - (yPx - offY) / scale};
+    return CanvasScaler::Fit(wPx, hPx).WindowToLayout({xPx, yPx});
 }
 
 Key FromSdl(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return Key('a' + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return Key('0' + (code - SDLK_0));
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return Key('1' + (code - SDLK_KP_1));
+    if (code == SDLK_KP_0) return Key::Num0;
     switch (code) {
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_RETURN:
@@ -33,19 +33,20 @@ Key FromSdl(SDL_Keycode code) {
     }
 }
 
-/// Feeds one SDL event to the engine; false when the window is closing.
-bool Translate(const SDL_Event& e, Engine& engine, int w, int h) {
+/// Feeds one SDL event to the engine; false when the window is closing. `pointScale` turns
+/// window points into renderer pixels (they differ on high-density displays).
+bool Translate(const SDL_Event& e, Engine& engine, int w, int h, float pointScale) {
     switch (e.type) {
         case SDL_QUIT: return false;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                 engine.input().QueuePointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
-                                             ToCanvas(float(e.button.x), float(e.button.y), w, h)});
+                                             ToCanvas(e.button.x * pointScale, e.button.y * pointScale, w, h)});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                engine.input().QueuePointer({PointerPhase::Move, ToCanvas(float(e.motion.x), float(e.motion.y), w, h)});
+                engine.input().QueuePointer({PointerPhase::Move, ToCanvas(e.motion.x * pointScale, e.motion.y * pointScale, w, h)});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -90,26 +91,31 @@ int RunDesktop(const DesktopHooks& hooks, int widthPx, int heightPx) {
     hooks.boot();
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
+    bool drawn = false;
     while (running) {
-        bool busy = !hooks.needsRedraw || hooks.needsRedraw();
+        bool busy = !drawn || !hooks.needsRedraw || hooks.needsRedraw();
         SDL_Event e;
-        // Idle: sleep until an event comes, waking at the target rate for timers.
+        // Idle: sleep until an event comes, waking at the target rate so timers still run.
         int waitMs = busy ? 0 : 1000 / std::max(1, Time::targetFrameRate());
-        if (SDL_WaitEventTimeout(&e, waitMs)) {
-            int w, h;
-            SDL_GetRendererOutputSize(renderer, &w, &h);
+        bool gotEvent = SDL_WaitEventTimeout(&e, waitMs) != 0;
+        int w, h, winW, winH;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_GetWindowSize(window, &winW, &winH);
+        float pointScale = winW > 0 ? float(w) / float(winW) : 1.0f;
+        if (gotEvent) {
             do {
-                running = Translate(e, Engine::Current(), w, h) && running;
+                running = Translate(e, Engine::Current(), w, h, pointScale) && running;
             } while (SDL_PollEvent(&e));
         }
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
         last = now;
         Engine::Current().Frame(dt);
-        int w, h;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
+        // An idle screen is not drawn again: nothing changed since the last present.
+        if (!busy && !gotEvent && !(hooks.needsRedraw && hooks.needsRedraw())) continue;
         if (hooks.draw) hooks.draw(renderer, w, h);
         SDL_RenderPresent(renderer);
+        drawn = true;
     }
     hooks.shutdown();
     SDL_DestroyRenderer(renderer);
