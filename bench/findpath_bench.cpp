@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -21,6 +22,12 @@ std::vector<std::string> ReadWords(const std::string& name) {
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) words.push_back(line);
     return words;
+}
+
+std::pair<std::string, std::string> LevelEnds(int level) {
+    std::ifstream in(std::string(RUNGLE_SOURCE_DIR) + "/assets/Rungle/Level " + std::to_string(level) + ".json");
+    auto list = nlohmann::json::parse(in).at("listWord").get<std::vector<std::string>>();
+    return {list.front(), list.back()};
 }
 
 /// Distances in moves from `from` to every word; -1 where it cannot be reached.
@@ -49,8 +56,8 @@ struct Fixture {
     HintSearch search{words, common, commonEasy};
     std::unordered_set<std::string> wordSet{words.begin(), words.end()}, commonSet{common.begin(), common.end()},
         commonEasySet{commonEasy.begin(), commonEasy.end()};
-    /// Level 120 of the game: six moves.
-    std::pair<std::string, std::string> typical{"tang", "chop"};
+    /// The ends of level 120 of the game: six moves.
+    std::pair<std::string, std::string> typical = LevelEnds(120);
     std::pair<std::string, std::string> farthest, unreachable;
 
     Fixture() {

@@ -47,23 +47,34 @@ void WordGraph::BuildGroups() {
             slotGroup_[slotBegin_[size_t(id)] + p] = it->second;
         }
     }
-    groupBegin_.reserve(groups.size() + 1);
-    for (auto& members : groups) {
-        std::sort(members.begin(), members.end());  // letters are distinct within a group
-        groupBegin_.push_back(uint32_t(memberIds_.size()));
-        for (auto [letter, id] : members) {
-            memberIds_.push_back(id);
-            memberLetters_.push_back(letter);
-        }
-    }
-    groupBegin_.push_back(uint32_t(memberIds_.size()));
-    // A group holding no word but the one looking at it offers that word nothing.
+    // A group holding no word but the one looking at it offers that word nothing; such slots
+    // point nowhere, and groups no slot points to are left out, which keeps the search's
+    // memory small (most groups hold a single word).
+    std::vector<int32_t> kept(groups.size(), kNone);
     for (int32_t id = 0; id < Size(); ++id)
         for (int p = 0; p < Length(id); ++p) {
             int32_t& group = slotGroup_[slotBegin_[size_t(id)] + size_t(p)];
-            auto members = Members(group);
-            if (members.empty() || (members.size() == 1 && members[0] == id)) group = kNone;
+            const auto& members = groups[size_t(group)];
+            if (members.empty() || (members.size() == 1 && members[0].second == id)) {
+                group = kNone;
+                continue;
+            }
+            if (kept[size_t(group)] == kNone) {
+                kept[size_t(group)] = int32_t(groupBegin_.size());
+                AddGroup(groups[size_t(group)]);
+            }
+            group = kept[size_t(group)];
         }
+    groupBegin_.push_back(uint32_t(memberIds_.size()));
+}
+
+void WordGraph::AddGroup(std::vector<std::pair<char, int32_t>>& members) {
+    std::sort(members.begin(), members.end());  // letters are distinct within a group
+    groupBegin_.push_back(uint32_t(memberIds_.size()));
+    for (auto [letter, id] : members) {
+        memberIds_.push_back(id);
+        memberLetters_.push_back(letter);
+    }
 }
 
 int32_t WordGraph::Id(std::string_view word) const {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace rungle {
@@ -60,6 +61,7 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     void BuildGroups();
+    void AddGroup(std::vector<std::pair<char, int32_t>>& members);
 
     std::vector<std::string> words_;
     std::unordered_map<std::string, int32_t, Hash, std::equal_to<>> ids_;
