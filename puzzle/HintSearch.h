@@ -26,16 +26,16 @@ namespace rungle {
 class HintSearch {
 public:
     /// `words`: the words a step may use. `common`, `commonEasy`: the ordinary words, preferred
-    /// among neighbours with equal point (common-easy before common). Builds in about 10 ms.
+    /// among neighbours with equal point (common-easy before common). Builds in about 2 ms.
     HintSearch(const std::vector<std::string>& words, const std::vector<std::string>& common,
                const std::vector<std::string>& commonEasy);
 
     /// The chain from word1 to word2, end word first and word1 last (n moves give n + 1
     /// entries); empty when word2 cannot be reached. word1 need not be in the list and may hold
-    /// capitals (they are lowered where a letter is changed); word2 is compared exactly, so a
-    /// word2 with capitals is never reached. Searching a word from itself gives {w, w} when w is
-    /// in the list. Worst case on the game's list: a few tens of microseconds. Safe to call from
-    /// several threads at once.
+    /// capitals (its neighbours are formed in lower case); word2 is compared exactly, so a word2
+    /// with capitals is never reached. Searching a word from itself gives {w, w} when w is in
+    /// the list. About 30 us for a typical level, under 80 us when the whole list is visited.
+    /// Safe to call from several threads at once.
     std::vector<std::string> Find(const std::string& word1, const std::string& word2) const;
 
     const WordGraph& Graph() const { return *graph_; }

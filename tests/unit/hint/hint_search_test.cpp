@@ -84,7 +84,7 @@ void ExpectSameChain(const Searches& s, const std::string& a, const std::string&
 
 TEST_F(HintSearchOnGameWords, GivesTheSameChainsAsThePlainSearch) {
     // Each plain search visits most of the list (about 8 ms, 30 ms in the sanitizer build), so
-    // this takes every fifth level and 60 random pairs; the levels' chain lengths are checked
+    // this takes every fifth level and 150 random pairs; the levels' chain lengths are checked
     // in full below.
     std::vector<std::pair<std::string, std::string>> pairs;
     auto levels = LevelEnds();
@@ -93,7 +93,7 @@ TEST_F(HintSearchOnGameWords, GivesTheSameChainsAsThePlainSearch) {
     const auto& words = searches->fast.Graph();
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int32_t> pick(0, words.Size() - 1);
-    for (int i = 0; i < 60; ++i) pairs.emplace_back(words.Word(pick(random)), words.Word(pick(random)));
+    for (int i = 0; i < 150; ++i) pairs.emplace_back(words.Word(pick(random)), words.Word(pick(random)));
     // Start words the list lacks, start words with capitals, and a word searched from itself.
     pairs.insert(pairs.end(), {{"qold", "warm"}, {"COLD", "warm"}, {"Cold", "cord"}, {"zzzz", "cold"},
                                {"cold", "cold"}, {"cold", "Warm"}, {"co1d", "cord"}, {"", "cold"}});
