@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsqlite3-dev libstb-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libsdl2-dev libsqlite3-dev libstb-dev nlohmann-json3-dev libcurl4-openssl-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-quicksand fonts-material-design-icons-iconfont
   scowl xvfb xauth
