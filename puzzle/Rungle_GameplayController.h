@@ -18,6 +18,8 @@
 #include "platform/Task.h"
 #include "platform/ui/ITextLabel.h"
 #include "presentation/Theme.h"
+#include "puzzle/HintSearch.h"
+#include "puzzle/PlayedData.h"
 #include "puzzle/Rungle_LevelData.h"
 
 namespace rungle {
@@ -29,20 +31,11 @@ class Rungle_UI_Item_Manager;
 class Rungle_GameplayController : public GameplayControllerAbstract {
 public:
     /// The level in progress as kept in the played-data file.
-    struct PlayedData {
-        PlayedData() = default;
-        PlayedData(std::int32_t _level, std::vector<std::string> _list) : level(_level), listGuessed(std::move(_list)) {}
-        bool operator==(const PlayedData&) const = default;
-        /// Level in progress; -1 when none.
-        std::int32_t level = -1;
-        /// Accepted words in order, lower case; never the end word.
-        std::vector<std::string> listGuessed;
-    };
+    using PlayedData = ::rungle::PlayedData;
 
     static constexpr const char* WARN_NO_CHANGE = "NOTHING CHANGED";
     static constexpr const char* WARN_CANTCHANGEMORETHAN1 = "CAN CHANGE ONLY 1 LETTER";
     static constexpr const char* WARN_NOT_APPEAR = "NOT IN<br>WORD LIST";
-    static constexpr const char* PLAYED_DATA_FILE = "PlayedData.dat";
 
     /// Set by Init; cleared when the controller is destroyed and on engine shutdown.
     static inline Rungle_GameplayController* Instance = nullptr;
@@ -72,7 +65,11 @@ public:
     int lastBest = -1;
     /// The last chain found by a hint search, end word first.
     std::vector<std::string> lastFoundPath;
-    std::string allCharacter = "abcdefghijklmnopqrstuvwxyz";
+    /// Hint searches run so far; a hint along the cached chain runs none.
+    int searchCount = 0;
+    /// Names of the text assets listing the ordinary words a hint prefers among equal choices.
+    std::string commonWordsAsset = "words/common";
+    std::string commonEasyWordsAsset = "words/common-easy";
 
     const Rungle_LevelData* currentLevelData() const { return levelData_.get(); }
 
@@ -94,23 +91,18 @@ public:
 
     /// 0 same word (or both empty), 1 one position differs, -1 more differ or the lengths differ.
     static int getValidStepCheckResult(const std::string& lastWord, const std::string& currentWord);
-    /// -1 when the lengths differ; else the positions holding the same character.
-    static int GetPoint(const std::string& w, const std::string& w2);
-    /// The chain from word1 to word2 over the word list, word2 first; empty when none. Yields one
-    /// frame after the first expansion.
+    /// The chain from word1 to word2 over the word list, word2 first and word1 last; empty when
+    /// none, or while the word list is still loading. Resumes one frame after it is called.
     Task<std::vector<std::string>> FindPath(std::string word1, std::string word2, CancellationToken token = {});
 
     // Played data.
-    /// Reads the file into currentPlayedData; a missing or unreadable file is logged and gives
-    /// level -1 with no words. False then.
-    bool PlayedData_GetLastPlayData();
+    /// Reads the file into currentPlayedData; a missing or broken file is logged and gives
+    /// level -1 with no words.
+    void PlayedData_GetLastPlayData();
     /// Writes currentPlayedData now; false (logged, record kept) when the write fails.
     bool PlayedData_SavePlayData();
     /// Empties the record now and saves it next frame.
     Task<> PlayedData_ClearPlayData();
-    /// The record's file bytes, and back; nullopt for bytes that hold no record.
-    static std::string EncodePlayedData(const PlayedData& data);
-    static std::optional<PlayedData> DecodePlayedData(const std::string& bytes);
 
     std::unique_ptr<Component> CloneComponent() const override { return nullptr; }
     void Describe(nlohmann::json& out) const override;
@@ -139,8 +131,11 @@ private:
     /// to this level's end word.
     std::optional<std::string> NextOnFoundPath() const;
     void PlayHint(const std::string& hint);
+    /// The search over the loaded word list, built at the first hint; null while the list loads.
+    const HintSearch* Search();
 
     std::unique_ptr<Rungle_LevelData> levelData_;
+    std::unique_ptr<HintSearch> hintSearch_;
     CallbackId themeListener_ = 0;
     CancellationTokenSource lifetime_;
 };

@@ -1,16 +1,16 @@
 // The hint of the puzzle controller: the next word of a shortest chain from the last accepted
 // word to the end word, typed into the current row and submitted like any word. Chains found are
-// cached, so hints in a row along the same chain search only once.
+// cached, so hints in a row along the same chain search only once. The search itself is
+// HintSearch, built once over the loaded word list at the first hint.
 #include <algorithm>
 #include <cctype>
-#include <unordered_set>
 
 #include "flow/GameController.h"
+#include "platform/Assets.h"
 #include "platform/Log.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
 #include "puzzle/WordController_Custom.h"
-#include "puzzle/WordFindData.h"
 #include "services/FireBaseManager.h"
 
 namespace rungle {
@@ -26,18 +26,22 @@ std::string Upper(std::string s) {
     return s;
 }
 
-bool InList(const std::string& word) {
-    return WordController_Custom::Instance && WordController_Custom::Instance->Contain(word);
+/// The words of a text asset, one a line, as the word list normalises them; empty (logged)
+/// when the asset is missing.
+std::vector<std::string> LoadWordList(const std::string& name) {
+    auto text = Assets::LoadText(name);
+    if (!text) {
+        Log::Error(Format("hint: no word list '%s'; hints choose among equal words in the order found", name.c_str()));
+        return {};
+    }
+    std::vector<std::string> words;
+    for (const std::string& entry : WordController_Custom::SplitEntries(*text))
+        if (std::string word = WordController_Custom::NormalizeEntry(entry); !word.empty()) words.push_back(word);
+    Assets::Release(name);
+    return words;
 }
 
 }  // namespace
-
-int Rungle_GameplayController::GetPoint(const std::string& w, const std::string& w2) {
-    if (w.size() != w2.size()) return -1;
-    int same = 0;
-    for (std::size_t i = 0; i < w.size(); ++i) same += w[i] == w2[i] ? 1 : 0;
-    return same;
-}
 
 void Rungle_GameplayController::Hint() {
     if (currentWordIndex < 0 || !levelData_) {
@@ -84,47 +88,34 @@ Task<> Rungle_GameplayController::HintIE(CancellationToken token) {
     }
 }
 
+const HintSearch* Rungle_GameplayController::Search() {
+    if (hintSearch_) return hintSearch_.get();
+    auto* list = WordController_Custom::Instance;
+    // Built only from a complete list: one built early would miss words for the whole run.
+    if (!list || !list->IsReady()) return nullptr;
+    // Sorted, so the words get the same ids whatever order the loader's set holds them in.
+    std::vector<std::string> words(list->Words().begin(), list->Words().end());
+    std::sort(words.begin(), words.end());
+    const auto common = LoadWordList(commonWordsAsset);
+    const auto commonEasy = LoadWordList(commonEasyWordsAsset);
+    hintSearch_ = std::make_unique<HintSearch>(words, common, commonEasy);
+    Log::Info(Format("hint: search built over %zu words, %zu common, %zu common-easy", words.size(), common.size(),
+                     commonEasy.size()));
+    return hintSearch_.get();
+}
+
 Task<std::vector<std::string>> Rungle_GameplayController::FindPath(std::string word1, std::string word2,
                                                                     CancellationToken token) {
     std::vector<std::string> ans;
-    std::unordered_set<std::string> checkedWord;
-    std::vector<WordFindData> allWord;
-    std::vector<WordFindData> wordQueue;
-    const std::string alphabet = allCharacter;
-    const auto byPoint = [](const WordFindData& a, const WordFindData& b) { return a.point < b.point; };
-    // New neighbours of `node`: every letter of every position but the one that reached it.
-    const auto expand = [&](const WordFindData node, bool allPositions) {
-        std::vector<WordFindData> found;
-        for (std::size_t p = 0; p < node.word.size(); ++p) {
-            if (!allPositions && int(p) == node.position) continue;
-            for (char c : alphabet) {
-                std::string candidate = Lower(node.word.substr(0, p)) + c + Lower(node.word.substr(p + 1));
-                if (checkedWord.contains(candidate) || !InList(candidate)) continue;
-                checkedWord.insert(candidate);
-                WordFindData next(candidate, GetPoint(candidate, word2), int32_t(allWord.size()), node.index,
-                                  int32_t(p));
-                allWord.push_back(next);
-                found.push_back(std::move(next));
-            }
-        }
-        std::stable_sort(found.begin(), found.end(), byPoint);
-        return found;
-    };
-
-    allWord.emplace_back(word1, GetPoint(word1, word2), 0, -1, 0);
-    wordQueue = expand(allWord[0], true);
-    co_await Yield(token);
-
-    for (std::size_t head = 0; head < wordQueue.size(); ++head) {
-        const WordFindData node = wordQueue[head];
-        if (node.word == word2) {
-            ans.push_back(node.word);
-            for (int dad = node.dadIndex; dad != -1; dad = allWord[dad].dadIndex) ans.push_back(allWord[dad].word);
-            co_return ans;
-        }
-        auto found = expand(node, false);
-        wordQueue.insert(wordQueue.end(), found.begin(), found.end());
+    if (const HintSearch* search = Search()) {
+        ans = search->Find(word1, word2);
+        ++searchCount;
+        Log::Info(Format("hint: searched %s -> %s: %zu words", word1.c_str(), word2.c_str(), ans.size()));
+    } else {
+        Log::Error("hint: the word list is not loaded yet; nothing to search");
     }
+    // Hints always land a frame after the tap, as they did when the search ran over two frames.
+    co_await Yield(token);
     co_return ans;
 }
 

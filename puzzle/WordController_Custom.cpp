@@ -127,6 +127,12 @@ void WordController_Custom::FinishLoading() {
     isLoaded.store(true, std::memory_order_release);
 }
 
+const std::unordered_set<std::string>& WordController_Custom::Words() const {
+    // The loader writes the set until ready: nobody may look at it before.
+    static const std::unordered_set<std::string> kNone;
+    return IsReady() ? wordHashset : kNone;
+}
+
 bool WordController_Custom::Contain(const std::string& word) const {
     if (!IsReady()) {
         if (!earlyTestLogged) {

@@ -51,6 +51,9 @@ public:
     bool IsReady() const { return ready_.load(std::memory_order_acquire); }
     /// Words in the set once ready; 0 before.
     std::size_t WordCount() const { return IsReady() ? wordHashset.size() : 0; }
+    /// Every loaded word, read-only, for building search structures over the list. Valid only
+    /// once this object is ready (see IsReady, isLoaded); an empty set before.
+    const std::unordered_set<std::string>& Words() const;
 
     /// The text split at every line feed; a final line feed leaves a final empty entry.
     static std::vector<std::string> SplitEntries(std::string_view text);

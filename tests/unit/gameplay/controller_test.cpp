@@ -2,6 +2,7 @@
 // back the last word), winning and grading, replay, and the level kept across a restart.
 #include <filesystem>
 
+#include "data/PrefInfo.h"
 #include "platform/Files.h"
 #include "puzzle/Rungle_ButtonDelete.h"
 #include "tests/unit/gameplay/GameplayFixture.h"
@@ -170,6 +171,24 @@ TEST_F(GameplayTest, AnotherLevelStartsFreshAndAWithdrawnWordIsNotRestored) {
     EXPECT_EQ(puzzle->currentWordIndex, 0);
     Frames(1);
     SetUp(4, "warm", 7);
+    EXPECT_EQ(puzzle->currentWordIndex, 0);
+}
+
+TEST_F(GameplayTest, TheFileFollowsTheRecordAFrameLaterAndAFreshInstallEmptiesIt) {
+    SetUp();
+    Frames(1);
+    Submit("cord");
+    EXPECT_EQ(PlayedData::Read(puzzle->filePlayDataPath), PlayedData(7, {}));  // not yet
+    Frames(1);
+    EXPECT_EQ(PlayedData::Read(puzzle->filePlayDataPath), PlayedData(7, {"cord"}));
+
+    // The first start of a fresh install finds an old file and must not restore it.
+    Restart();
+    PrefInfo::CountGameOpen();
+    ASSERT_EQ(PrefInfo::GetOpenCount(), 1);
+    Build();
+    EXPECT_EQ(PlayedData::Read(puzzle->filePlayDataPath), PlayedData());
+    SetUp();
     EXPECT_EQ(puzzle->currentWordIndex, 0);
 }
 
