@@ -1,0 +1,29 @@
+#pragma once
+// SafeAreaHandler: when its object starts, pulls a stretched interface rectangle in from the
+// screen's unsafe borders (a notch, a camera hole, rounded corners): both sides by the left
+// inset, the top by the top inset, the bottom left on the parent's edge. Insets are measured
+// against the letterboxed canvas, so a border that falls in the bars costs nothing. Knows nothing
+// of what the rectangle holds.
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace rungle {
+
+class SafeAreaHandler : public ComponentOf<SafeAreaHandler> {
+public:
+    struct Offsets {
+        Vec2 min;  ///< lower-left offset, reference units
+        Vec2 max;  ///< upper-right offset, reference units (x and y ≤ 0)
+    };
+    /// The screen's safe area as read at start (pixels, origin at the lower-left corner).
+    Rect rect;
+
+    /// The offsets for a screen of `screenPx` whose safe area is `safePx`. A top inset is given
+    /// 50 pixels of grace (a status bar the layout already leaves room for).
+    static Offsets OffsetsFor(Vec2 screenPx, Rect safePx);
+
+protected:
+    void Start() override;
+};
+
+}  // namespace rungle
