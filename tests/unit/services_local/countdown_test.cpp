@@ -52,7 +52,7 @@ TEST_F(CountdownTest, DayFormatAndFocusRecomputeFromTheStoredDeadline) {
     EXPECT_EQ(label.text, "Ends in 01d 11h 59m");
     now += std::chrono::hours(6);
     engine->SendApplicationFocus(true);
-    EXPECT_NEAR(c.totalSec, 6 * 3600, 0.01);
+    EXPECT_NEAR(c.totalSec, 30 * 3600, 0.01);
 }
 
 TEST_F(CountdownTest, EmptyCustomFormatUsesHoursMinutesSeconds) {
