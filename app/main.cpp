@@ -14,10 +14,14 @@
 #include "platform/Log.h"
 #include "platform/backends/headless/Driver.h"
 #include "platform/backends/headless/Screenshot.h"
+#include "platform/Files.h"
 #include "platform/backends/sdl/DesktopLoop.h"
+#include "platform/backends/sdl/DesktopNotifier.h"
 #include "platform/backends/sdl/SdlRenderer.h"
 #include "platform/ui/UiRenderer.h"
+#include "platform/notify/Notifications.h"
 #include "platform/ui/UiResources.h"
+#include "services/LocalClock.h"
 
 using namespace rungle;
 
@@ -27,6 +31,7 @@ struct CommandLine {
     AppOptions app;
     bool headless = false;
     bool quiet = false;
+    bool listNotifications = false;  ///< --notifications: print the schedule and end
     std::string script;  ///< empty: standard input
     float frameDtSec = 1.0f / 60.0f;
 };
@@ -42,7 +47,8 @@ void Usage() {
         "  --scene NAME         the scene to start in\n"
         "  --seed N             seed of the game's random numbers\n"
         "  --frame-dt SEC       headless frame time (default 1/60)\n"
-        "  --quiet              log to the log file only\n");
+        "  --quiet              log to the log file only\n"
+        "  --notifications      list the scheduled notifications and end\n");
 }
 
 /// False (after a message) when the command line is malformed.
@@ -53,6 +59,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
         const char* v = nullptr;
         if (a == "--headless") cl.headless = true;
         else if (a == "--quiet") cl.quiet = true;
+        else if (a == "--notifications") cl.listNotifications = true;
         else if (a == "--help" || a == "-h") { Usage(); std::exit(0); }
         else if ((a == "--script" || a == "--data" || a == "--assets" || a == "--set" || a == "--scene" ||
                   a == "--seed" || a == "--frame-dt") && !(v = value())) {
@@ -84,6 +91,18 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     return true;
 }
 
+/// Prints what the notification service holds for the data folder, earliest first, local time.
+int ListNotifications(const CommandLine& cl) {
+    if (!cl.app.dataFolder.empty()) Files::SetDataFolder(cl.app.dataFolder);
+    auto list = Notifications::Scheduled();
+    if (list.empty()) std::puts("no notifications scheduled");
+    for (auto& n : list) {
+        std::string when = Converter::DateToString(LocalClock::FromUnixMs(n.fireUnixSec * 1000), "yyyy-MM-dd HH:mm:ss");
+        std::printf("%d  %s  %s  %s  %s\n", n.id, when.c_str(), n.channel.c_str(), n.title.c_str(), n.text.c_str());
+    }
+    return 0;
+}
+
 int RunHeadless(const CommandLine& cl) {
     App app(cl.app);
     Log::StartCapture();
@@ -112,7 +131,9 @@ int main(int argc, char** argv) {
     CommandLine cl;
     if (!Parse(argc, argv, cl)) return 2;
     Log::SetEcho(!cl.quiet);
+    if (cl.listNotifications) return ListNotifications(cl);
     if (cl.headless) return RunHeadless(cl);
+    Notifications::SetDisplay(std::make_unique<DesktopNotifier>());
     App app(cl.app);
     DesktopHooks hooks;
     hooks.boot = [&] { app.Boot(); };
