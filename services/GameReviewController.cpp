@@ -1,0 +1,56 @@
+#include "services/GameReviewController.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "services/ReviewDialog.h"
+
+namespace rungle {
+namespace {
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { GameReviewController::Instance = nullptr; });
+    return true;
+}();
+}  // namespace
+
+void GameReviewController::Start() {
+    if (Instance && Instance != this) {
+        GameObject::Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    if (!reviewManager) reviewManager = std::make_shared<ReviewDialog>();
+}
+
+void GameReviewController::OnDestroy() {
+    if (flow_) flow_->Cancel();
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameReviewController::ShowReview() {
+    if (Prefs::GetInt(RATE, 0) == 1) return;
+    if (!reviewManager) reviewManager = std::make_shared<ReviewDialog>();
+    if (flow_) flow_->Cancel();
+    flow_ = std::make_unique<CancellationTokenSource>();
+    ReviewFlowIE(reviewManager, flow_->Token());
+}
+
+Task<> GameReviewController::ReviewFlowIE(std::shared_ptr<IReviewService> service, CancellationToken token) {
+    auto request = service->RequestReviewFlow();
+    co_await WaitUntil([request] { return request->isDone; }, token);
+    if (request->error != ReviewErrorCode::NoError) {
+        Log::Error("RATE GG PLAY ERR: " + ReviewErrorName(request->error));
+        co_return;
+    }
+    auto launch = service->LaunchReviewFlow(request->reviewInfo);
+    co_await WaitUntil([launch] { return launch->isDone; }, token);
+    if (launch->error != ReviewErrorCode::NoError) {
+        Log::Error("RATE GG PLAY ERR: " + ReviewErrorName(launch->error));
+        co_return;
+    }
+    co_await Yield(token);
+    Prefs::SetInt(RATE, 1);
+}
+
+}  // namespace rungle

@@ -1,0 +1,117 @@
+#include "services/ReviewDialog.h"
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace rungle {
+
+std::string ReviewErrorName(ReviewErrorCode code) {
+    switch (code) {
+        case ReviewErrorCode::NoError: return "NoError";
+        case ReviewErrorCode::PlayStoreNotFound: return "PlayStoreNotFound";
+        case ReviewErrorCode::InvalidRequest: return "InvalidRequest";
+        case ReviewErrorCode::Internal: return "Internal";
+    }
+    return "Unknown";
+}
+
+namespace {
+
+std::shared_ptr<ReviewOperation> Ended(ReviewErrorCode error, int info = 0) {
+    auto op = std::make_shared<ReviewOperation>();
+    op->isDone = true;
+    op->error = error;
+    op->reviewInfo = info;
+    return op;
+}
+
+GameObject& Box(GameObject& parent, const char* name, Vec2 pos, Vec2 size, const char* picture, Color color) {
+    GameObject& o = parent.AddChild(name);
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.anchoredPosition = pos;
+    rt.sizeDelta = size;
+    auto& image = o.AddComponent<Image>();
+    image.SetPicture(picture);
+    image.color = color;
+    return o;
+}
+
+void Label(GameObject& parent, const char* text, float fontSize, Color color) {
+    GameObject& o = parent.AddChild("Text");
+    o.AddComponent<RectTransform>().Stretch();
+    auto& t = o.AddComponent<Text>();
+    t.SetText(text);
+    t.fontSize = fontSize;
+    t.color = color;
+}
+
+}  // namespace
+
+std::shared_ptr<ReviewOperation> ReviewDialog::RequestReviewFlow() {
+    if (Application::SceneValue("reviewService") == "unavailable") return Ended(ReviewErrorCode::PlayStoreNotFound);
+    return Ended(ReviewErrorCode::NoError, nextInfo_++);
+}
+
+std::shared_ptr<ReviewOperation> ReviewDialog::LaunchReviewFlow(int reviewInfo) {
+    if (reviewInfo <= 0 || Application::SceneValue("reviewService") == "refuse") return Ended(ReviewErrorCode::InvalidRequest);
+    // A launch that is still open is superseded: its dialog is the one shown again.
+    if (launch_) launch_->isDone = true;
+    launch_ = std::make_shared<ReviewOperation>();
+    stars = 0;
+    Dialog().SetActive(true);
+    return launch_;
+}
+
+void ReviewDialog::Finish() {
+    if (dialog_) dialog_->SetActive(false);
+    if (launch_) launch_->isDone = true;
+    launch_.reset();
+}
+
+GameObject& ReviewDialog::Dialog() {
+    Engine& engine = Engine::Current();
+    if (dialog_ && engine.FindObject("ReviewDialog") == dialog_) return *dialog_;
+    // Over the active scene's canvas, or on top of everything when the scene has none.
+    GameObject* canvas = engine.FindObject("Canvas");
+    GameObject& root = canvas ? canvas->AddChild("ReviewDialog") : engine.persistentScene().AddObject("ReviewDialog");
+    dialog_ = &root;
+    starImages_.clear();
+    root.AddComponent<RectTransform>().Stretch();
+    auto& shade = root.AddComponent<Image>();
+    shade.SetPicture("white");
+    shade.color = Color::Hex(0x000000, 0.55f);
+    GameObject& card = Box(root, "Card", {0, 0}, {860, 700}, "panel", Color::White());
+    GameObject& title = card.AddChild("Title");
+    auto& titleRt = title.AddComponent<RectTransform>();
+    titleRt.anchoredPosition = {0, 230};
+    titleRt.sizeDelta = {780, 100};
+    Label(title, "Enjoying Rungle?", 64, Color::Hex(0x1E2A44));
+    for (int i = 0; i < 5; ++i) {
+        std::string name = "Star" + std::to_string(i + 1);
+        GameObject& star = Box(card, name.c_str(), {-300.0f + 150.0f * float(i), 60}, {130, 130}, "star", Color::Hex(0xC8CCD6));
+        starImages_.push_back(star.GetComponent<Image>());
+        star.AddComponent<Button>().onClick.Add([this, i] {
+            stars = i + 1;
+            for (size_t k = 0; k < starImages_.size(); ++k)
+                starImages_[k]->color = Color::Hex(int(k) <= i ? 0xF5B82E : 0xC8CCD6);
+        });
+    }
+    GameObject& rate = Box(card, "Button_Rate", {180, -200}, {340, 140}, "pill", Color::Hex(0x2A66D1));
+    Label(rate, "Rate", 56, Color::White());
+    rate.AddComponent<Button>().onClick.Add([this] {
+        Log::Info(Format("review: rated %d stars", stars));
+        Finish();
+    });
+    GameObject& later = Box(card, "Button_NotNow", {-180, -200}, {340, 140}, "pill", Color::Hex(0x8A93A6));
+    Label(later, "Not now", 56, Color::White());
+    later.AddComponent<Button>().onClick.Add([this] { Finish(); });
+    return root;
+}
+
+}  // namespace rungle

@@ -1,0 +1,34 @@
+#pragma once
+// ReviewDialog: the desktop's review service — an in-game rating dialog of our own, five stars,
+// "Rate" and "Not now". Launching shows it over the active scene; either button ends the launch
+// without error and hides it. The scene value "reviewService" makes it fail for tests and for a
+// build without a store: "unavailable" fails the request, "refuse" fails the launch.
+// Knows nothing of when the game asks.
+#include <memory>
+#include <vector>
+
+#include "services/ReviewService.h"
+
+namespace rungle {
+
+class GameObject;
+class Image;
+
+class ReviewDialog : public IReviewService {
+public:
+    std::shared_ptr<ReviewOperation> RequestReviewFlow() override;
+    std::shared_ptr<ReviewOperation> LaunchReviewFlow(int reviewInfo) override;
+
+    /// The stars chosen in the dialog (0 before a tap); kept for the dump only.
+    int stars = 0;
+
+private:
+    GameObject& Dialog();
+    void Finish();
+    std::shared_ptr<ReviewOperation> launch_;
+    GameObject* dialog_ = nullptr;
+    std::vector<Image*> starImages_;
+    int nextInfo_ = 1;
+};
+
+}  // namespace rungle
