@@ -1,0 +1,29 @@
+#pragma once
+// HttpClient: blocking HTTP GET and POST through libcurl, for service worker threads only.
+// HTTPS peers and host names are verified; connect and total time-outs bound every request; a
+// raised cancel flag aborts a transfer within about 0.1 s. Knows nothing of what is fetched.
+#include <atomic>
+#include <optional>
+#include <string>
+
+namespace rungle {
+
+struct HttpResponse {
+    long status = 0;     ///< HTTP status; 0 when no response came
+    std::string body;
+    std::string error;   ///< curl's message when the transfer failed
+};
+
+class HttpClient {
+public:
+    struct Options {
+        double connectTimeoutSec = 5;   ///< giving up on a silent host
+        double totalTimeoutSec = 10;    ///< giving up on a slow answer
+        const std::atomic<bool>* cancel = nullptr;
+    };
+    /// The response, with status 0 and `error` set when the transfer itself failed.
+    static HttpResponse Get(const std::string& url, const Options& options);
+    static HttpResponse PostJson(const std::string& url, const std::string& body, const Options& options);
+};
+
+}  // namespace rungle

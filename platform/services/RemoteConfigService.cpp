@@ -1,0 +1,135 @@
+#include "platform/services/RemoteConfigService.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Assets.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/services/HttpClient.h"
+#include "platform/services/ServiceSettings.h"
+
+namespace rungle {
+namespace {
+
+std::unique_ptr<RemoteConfigService>& Current() {
+    static std::unique_ptr<RemoteConfigService> service;
+    return service;
+}
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { Current().reset(); });
+    return true;
+}();
+
+}  // namespace
+
+std::string DependencyStatusName(DependencyStatus status) {
+    return status == DependencyStatus::Available ? "Available" : "UnavailableOther";
+}
+
+RemoteConfigService::Settings RemoteConfigService::SettingsFromScene() {
+    Settings s;
+    s.url = ServiceSettings::Text("remoteConfigUrl", "RUNGLE_REMOTE_CONFIG_URL");
+    s.totalTimeoutSec = ServiceSettings::Number("remoteConfigTimeoutSec", "RUNGLE_REMOTE_CONFIG_TIMEOUT", 10);
+    s.connectTimeoutSec = std::min(s.connectTimeoutSec, s.totalTimeoutSec);
+    s.off = ServiceSettings::Flag("remoteConfigOff", "RUNGLE_REMOTE_CONFIG_OFF", false);
+    return s;
+}
+
+RemoteConfigService& RemoteConfigService::Get() {
+    if (!Current()) Current() = std::make_unique<RemoteConfigService>(SettingsFromScene());
+    return *Current();
+}
+
+void RemoteConfigService::Configure(const Settings& settings) {
+    Current() = std::make_unique<RemoteConfigService>(settings);
+}
+
+RemoteConfigService::RemoteConfigService(Settings settings) : settings_(std::move(settings)) {}
+
+void RemoteConfigService::CheckDependencies(std::function<void(DependencyStatus)> done) {
+    const bool off = settings_.off;
+    worker_.Run([off, done = std::move(done)] {
+        if (done) done(off ? DependencyStatus::UnavailableOther : DependencyStatus::Available);
+    });
+}
+
+void RemoteConfigService::FetchAsync(double cacheExpirationSec, std::function<void(FetchStatus)> done) {
+    (void)cacheExpirationSec;  // every fetch asks the server: there is no cache to expire
+    lastStatus_ = FetchStatus::Pending;
+    // Assets are read on the main thread; the worker only parses.
+    std::optional<std::string> embedded;
+    if (settings_.url.empty()) {
+        std::string path = Assets::Resolve(settings_.defaultsAsset, ".json");
+        if (!path.empty()) embedded = Files::ReadAll(path);
+        if (!embedded) {
+            Log::Error("remote config: the embedded defaults " + settings_.defaultsAsset + " are missing");
+            embedded = std::string();
+        }
+    }
+    worker_.Run([this, embedded = std::move(embedded), done = std::move(done)]() mutable {
+        RunFetch(std::move(embedded), std::move(done));
+    });
+}
+
+void RemoteConfigService::RunFetch(std::optional<std::string> embedded, std::function<void(FetchStatus)> done) {
+    std::string body;
+    bool ok = true;
+    if (embedded) {
+        body = std::move(*embedded);
+    } else {
+        HttpClient::Options o;
+        o.connectTimeoutSec = settings_.connectTimeoutSec;
+        o.totalTimeoutSec = settings_.totalTimeoutSec;
+        o.cancel = &worker_.cancelFlag();
+        HttpResponse r = HttpClient::Get(settings_.url, o);
+        if (r.status != 200) {
+            Log::Error(r.status == 0 ? "remote config: fetch failed: " + r.error
+                                     : Format("remote config: fetch answered HTTP %ld", r.status));
+            ok = false;
+        }
+        body = std::move(r.body);
+    }
+    std::optional<std::map<std::string, std::string>> values;
+    if (ok) values = ParseValues(body);
+    if (values) {
+        std::lock_guard lock(mutex_);
+        fetched_ = std::move(*values);
+        hasFetched_ = true;
+    }
+    lastStatus_ = values ? FetchStatus::Success : FetchStatus::Failure;
+    if (done && !worker_.cancelled()) done(lastStatus_.load());
+}
+
+void RemoteConfigService::ActivateAsync(std::function<void(bool)> done) {
+    bool changed;
+    {
+        std::lock_guard lock(mutex_);
+        changed = hasFetched_ && fetched_ != active_;
+        if (hasFetched_) active_ = fetched_;
+    }
+    if (done) worker_.Run([changed, done = std::move(done)] { done(changed); });
+}
+
+std::string RemoteConfigService::GetString(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    auto it = active_.find(key);
+    return it == active_.end() ? std::string() : it->second;
+}
+
+std::optional<std::map<std::string, std::string>> RemoteConfigService::ParseValues(const std::string& body) {
+    nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Error("remote config: the delivered configuration is no JSON object; nothing taken");
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> values;
+    for (auto& [key, value] : doc.items()) {
+        if (value.is_string()) values[key] = value.get<std::string>();
+        else Log::Error("remote config: value of \"" + key + "\" is not text; left out");
+    }
+    return values;
+}
+
+}  // namespace rungle

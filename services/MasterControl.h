@@ -1,0 +1,65 @@
+#pragma once
+// MasterControl: the app's services front. It lives in the loading scene's tree for the whole
+// run, starts the services in a fixed order (count the app start, remote configuration,
+// advertising) and is the one entry point that screens call for advertisements. The connectivity
+// and network-time side is built by its own classes and joined here (see CONNECTIVITY below).
+// Knows nothing of screens.
+#include <functional>
+#include <string>
+
+#include "platform/Callbacks.h"
+#include "platform/Component.h"
+
+namespace rungle {
+
+class FireBaseManager;
+class MasterAdsController;
+
+class MasterControl : public ComponentOf<MasterControl> {
+public:
+    /// The one services front; a second destroys its own object.
+    static inline MasterControl* Instance = nullptr;
+
+    MasterAdsController* adsController = nullptr;  ///< found among the children
+    FireBaseManager* firebaseManager = nullptr;    ///< found among the children
+    bool isInit = false;
+    bool initAds = false;
+    /// The pending rewarded request's callback; a new request replaces it.
+    std::function<void(bool)> rewardCallBack;
+    /// Test switch: rewarded requests succeed at once without an advertisement.
+    bool turnOffAdsForTest = false;
+    /// Attribution tokens (scene settings; never logged).
+    std::string interstitialRevenueToken, rewardedRevenueToken;
+    /// Seconds after creation before Init().
+    static constexpr float INIT_DELAY_SEC = 0.5f;
+
+    void ShowRewardedAd(std::function<void(bool)> callback);
+    void OnRewardedAd();
+    void OnFail();
+    bool ShowInterstitialAd(bool onlyCheckTime);
+    void ShowBanner();
+    void ShowBannerImediately();
+    void HideBanner();
+    void Init();
+    void InitAds();
+    void OpenURL(const std::string& link);
+    void ToStore() {}
+    void CheckOpenAdsControl();
+    void TurnOpenAdOn();
+
+    // CONNECTIVITY: the best-host search and the internet check belong to the connectivity
+    // classes (services/Connectivity*, platform/net/); these forward to them once they land.
+    void StartBestHostSearch();
+    void CheckInternet();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Describe(nlohmann::json& out) const override;
+
+private:
+    Sequence InitAfterIE();
+    CallbackId lowMemoryId_ = 0;
+};
+
+}  // namespace rungle
