@@ -61,6 +61,16 @@ Text& Label(GameObject& o, const std::string& text, float size, unsigned rgb) {
     return label;
 }
 
+/// The picture colour-scaled by rgb; alpha kept. The factory draws white shapes.
+Bitmap Tinted(Bitmap picture, unsigned rgb) {
+    for (size_t i = 0; i + 3 < picture.pixels.size(); i += 4) {
+        picture.pixels[i] = uint8_t(picture.pixels[i] * ((rgb >> 16) & 0xFF) / 255);
+        picture.pixels[i + 1] = uint8_t(picture.pixels[i + 1] * ((rgb >> 8) & 0xFF) / 255);
+        picture.pixels[i + 2] = uint8_t(picture.pixels[i + 2] * (rgb & 0xFF) / 255);
+    }
+    return picture;
+}
+
 /// The box pictures of the rows: one rounded tile per look, coloured here.
 void AddBoxPictures() {
     auto& pictures = UiResources::Get().pictures();
@@ -71,13 +81,46 @@ void AddBoxPictures() {
     };
     for (auto [name, rgb] : looks) {
         if (pictures.Has(name)) continue;
-        Bitmap tile = PictureFactory::RoundedRect(128, 128, 28.0f);
-        for (size_t i = 0; i + 3 < tile.pixels.size(); i += 4) {
-            tile.pixels[i] = uint8_t(tile.pixels[i] * ((rgb >> 16) & 0xFF) / 255);
-            tile.pixels[i + 1] = uint8_t(tile.pixels[i + 1] * ((rgb >> 8) & 0xFF) / 255);
-            tile.pixels[i + 2] = uint8_t(tile.pixels[i + 2] * (rgb & 0xFF) / 255);
+        pictures.Add(name, Tinted(PictureFactory::RoundedRect(128, 128, 28.0f), rgb), {32, 32, 32, 32});
+    }
+}
+
+/// `top` drawn over the middle of `base` (straight alpha, "over" blending).
+Bitmap Over(Bitmap base, const Bitmap& top) {
+    const int left = (base.width - top.width) / 2, up = (base.height - top.height) / 2;
+    for (int y = 0; y < top.height; ++y)
+        for (int x = 0; x < top.width; ++x) {
+            const Rgba8 t = top.At(x, y), b = base.At(left + x, up + y);
+            const float ta = t.a / 255.0f, ba = b.a / 255.0f * (1 - ta), a = ta + ba;
+            if (a <= 0) continue;
+            const auto mix = [&](uint8_t tc, uint8_t bc) { return uint8_t((tc * ta + bc * ba) / a + 0.5f); };
+            base.Set(left + x, up + y, {mix(t.r, b.r), mix(t.g, b.g), mix(t.b, b.b), uint8_t(a * 255 + 0.5f)});
         }
-        pictures.Add(name, tile, {32, 32, 32, 32});
+    return base;
+}
+
+/// The three medals of the move counter, told apart by metal and by face: gold carries the big
+/// star of a perfect ladder, silver a small star, bronze a plain face. Each is a dark rim under a
+/// lighter face.
+void AddMedalPictures() {
+    auto& pictures = UiResources::Get().pictures();
+    struct Metal {
+        const char* name;
+        unsigned rim, face;
+    };
+    const Metal metals[] = {{"MedalGold", 0xB7861A, 0xF2C230}, {"MedalSilver", 0x7D8794, 0xCDD3DB},
+                            {"MedalBronze", 0x8A4E24, 0xC9844A}};
+    for (int grade = 0; grade < 3; ++grade) {
+        const Metal& m = metals[grade];
+        if (pictures.Has(m.name)) continue;
+        Bitmap medal = Tinted(PictureFactory::Circle(128), m.rim);
+        if (grade == 0) {
+            medal = Over(medal, Tinted(PictureFactory::Medal(120), m.face));  // star and line show the rim
+        } else {
+            medal = Over(medal, Tinted(PictureFactory::Circle(104), m.face));
+            if (grade == 1) medal = Over(medal, Tinted(PictureFactory::Star(54), m.rim));
+        }
+        pictures.Add(m.name, medal);
     }
 }
 
@@ -107,6 +150,8 @@ Button& Key(GameObject& parent, const std::string& name, const std::string& capt
     return button;
 }
 
+}  // namespace
+
 void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
     GameObject& boardObj = Box(screen, "Board", {0, 0}, {1080, 1920});
     auto& board = boardObj.AddComponent<Rungle_UI_Item_Manager>();
@@ -116,8 +161,28 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
     GameObject& bestObj = Box(boardObj, "Best", {-60, 840}, {300, 100});
     auto& best = Label(bestObj, "0/0", 72, INK);
     board.bestText = &best;
-    GameObject& medal = Box(boardObj, "Medal", {140, 840}, {90, 90});
-    medal.AddComponent<Image>().SetPicture("medal");
+    // Behind the medal: a halo while the moves are at most two over the best, and sparkles while
+    // they are within it.
+    GameObject& halo = Box(boardObj, "MedalHalo", {140, 840}, {130, 130});
+    auto& haloImage = halo.AddComponent<Image>();
+    haloImage.SetPicture("circle");
+    haloImage.color = Color::Hex(0xFFE9A8);
+    haloImage.raycastTarget = false;
+    board.bestEffs1 = {&halo};
+    for (int side : {-1, 1}) {
+        GameObject& sparkle = Box(boardObj, side < 0 ? "SparkleLeft" : "SparkleRight",
+                                  {140 + side * 78.0f, 840 + side * 30.0f}, {34, 34});
+        auto& star = sparkle.AddComponent<Image>();
+        star.SetPicture("star");
+        star.color = Color::Hex(0xE9A91C);
+        star.raycastTarget = false;
+        board.bestEffs.push_back(&sparkle);
+    }
+    GameObject& medal = Box(boardObj, "Medal", {140, 840}, {96, 96});
+    auto& medalImage = medal.AddComponent<Image>();
+    medalImage.SetPicture(board.bestSprites[0]);
+    medalImage.raycastTarget = false;
+    board.bestImages = {&medalImage};
 
     board.firstItem = &Row(boardObj, "First", {0, 660});
     board.firstItem->isChangeSprite = false;
@@ -161,7 +226,7 @@ void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle) {
     del.onPointerUp.Add([&deleteKey] { deleteKey.OnPointerUp(); });
     keyboard.Init();
 
-    Button& submit = Key(screen, "Button_Submit", "SUBMIT", {-60, -900}, {480, 130});
+    Button& submit = Key(screen, "Button_Submit", "SUBMIT", {0, -900}, {420, 130});
     submit.targetGraphic->color = Color::Hex(ACCENT);
     auto& ads = submit.gameObject().AddComponent<AdsButton>();
     ads.setPressable = [&submit](bool on) { submit.interactable = on; };
@@ -177,6 +242,13 @@ void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle) {
     });
     puzzle.buttonSubmit = &ads;
 
+    // The gameplay screen replays through the level flow, which refuses once the level is won;
+    // this stand-in replays at any time, so one script can play a level several ways.
+    Button& replay = Key(screen, "Button_Replay", "AGAIN", {-420, -900}, {200, 130});
+    replay.onClick.Add([] {
+        if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->Replay();
+    });
+
     auto& physical = keysObj.AddComponent<KeyBoardInput>();
     physical.keyboard = &keyboard;
     physical.deleteKey = &deleteKey;
@@ -185,10 +257,13 @@ void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle) {
     };
 }
 
-}  // namespace
+void AddGameplayPictures() {
+    AddBoxPictures();
+    AddMedalPictures();
+}
 
 void BuildGameplayScene(Scene& scene) {
-    AddBoxPictures();
+    AddGameplayPictures();
     GameObject& services = scene.AddObject("Services");
     auto& words = services.AddChild("Words").AddComponent<WordController_Custom>();
     words.fileName = "words/accepted";

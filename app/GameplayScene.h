@@ -20,6 +20,19 @@ private:
     bool started_ = false;
 };
 
+/// Draws the board's pictures into the picture library once: the letter boxes of every look and
+/// the three medals ("MedalGold", "MedalSilver", "MedalBronze"). Any scene showing a board calls it.
+void AddGameplayPictures();
+
+class GameObject;
+class Rungle_GameplayController;
+
 void BuildGameplayScene(Scene& scene);
+
+// The pieces of the gameplay screen, shared with the main scene's gameplay panel.
+/// The word board under `screen`, wired to the puzzle.
+void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle);
+/// The keyboard, the submit and hint keys and the desktop keys under `screen`, wired to the puzzle.
+void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle);
 
 }  // namespace rungle

@@ -224,6 +224,7 @@ void Rungle_GameplayController::Describe(nlohmann::json& out) const {
     out["playedLevel"] = currentPlayedData.level;
     out["playedWords"] = currentPlayedData.listGuessed.size();
     out["foundPath"] = lastFoundPath.size();
+    out["searches"] = searchCount;
 }
 
 }  // namespace rungle

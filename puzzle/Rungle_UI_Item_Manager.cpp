@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 
@@ -33,7 +34,8 @@ void ShowAll(const std::vector<GameObject*>& objects, bool show) {
 
 Rungle_UI_Item_Manager::Rungle_UI_Item_Manager(const Rungle_UI_Item_Manager& o)
     : ComponentOf(o), listItem(o.listItem), firstItem(o.firstItem), lastItem(o.lastItem), bestText(o.bestText),
-      bestString(o.bestString), bestEffs(o.bestEffs), bestEffs1(o.bestEffs1), bestSprites(o.bestSprites),
+      bestString(o.bestString), bestEffs(o.bestEffs), bestEffs1(o.bestEffs1), bestImages(o.bestImages),
+      bestSprites(o.bestSprites),
       bestImageSprite(o.bestImageSprite), bestAtLevel(o.bestAtLevel), lastIndex(o.lastIndex),
       scrollviewRect(o.scrollviewRect), scrollContent(o.scrollContent), scrollView(o.scrollView), verticalScrolling(o.verticalScrolling),
       decelerationRate(o.decelerationRate), itemSizeY(o.itemSizeY), itemSpacing(o.itemSpacing),
@@ -195,6 +197,8 @@ void Rungle_UI_Item_Manager::SetBestText(int index) {
         ShowAll(bestEffs1, grade == 1);
     }
     bestImageSprite = bestSprites[grade];
+    for (Image* image : bestImages)
+        if (image) image->SetPicture(bestImageSprite);
 }
 
 void Rungle_UI_Item_Manager::CheckAnswer(const std::string& answer, int index) {

@@ -17,6 +17,7 @@
 namespace rungle {
 
 class GameObject;
+class Image;
 class RectTransform;
 class ScrollView;
 
@@ -37,8 +38,11 @@ public:
     std::vector<GameObject*> bestEffs;
     /// Shown while the moves are at most two over the best.
     std::vector<GameObject*> bestEffs1;
-    /// Medal sprites for grade 0, 1, 2; bestImageSprite is the one the medal images show.
+    /// Images showing the medal of the current grade; entries may be null. Not owned.
+    std::vector<Image*> bestImages;
+    /// Medal pictures for grade 0 (within the best), 1 (one or two over), 2 (three or more over).
     std::array<std::string, 3> bestSprites{"MedalGold", "MedalSilver", "MedalBronze"};
+    /// The picture the medal images show now.
     std::string bestImageSprite;
     int bestAtLevel = -1;
     int lastIndex = 0;
