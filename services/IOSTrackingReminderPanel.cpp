@@ -1,0 +1,57 @@
+#include "services/IOSTrackingReminderPanel.h"
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "services/AppTrackingListenner.h"
+#include "services/TrackingPanelView.h"
+
+namespace rungle {
+namespace {
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { IOSTrackingReminderPanel::Instance = nullptr; });
+    return true;
+}();
+}  // namespace
+
+void IOSTrackingReminderPanel::Awake() {
+    if (!Instance) Instance = this;
+}
+void IOSTrackingReminderPanel::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void IOSTrackingReminderPanel::SetUp() {
+    isSettingsOpenned = false;
+    Prefs::SetInt("ATTPopupCount", Prefs::GetInt("ATTPopupCount", 0) + 1);
+    gameObject().SetActive(true);
+}
+
+void IOSTrackingReminderPanel::OpenSettings() {
+    Application::OpenURL("app-settings:");
+    isSettingsOpenned = true;
+}
+
+void IOSTrackingReminderPanel::ClosePanel() { TrackingPanelView::Close(gameObject()); }
+void IOSTrackingReminderPanel::Deactive() { gameObject().SetActive(false); }
+
+void IOSTrackingReminderPanel::OnApplicationFocus(bool hasFocus) {
+    Log::Info(std::string("ON FOCUS SETTINGS CHECK ") + (hasFocus ? "True" : "False"));
+    if (!isSettingsOpenned || !hasFocus) return;
+    TrackingPanelView::ReportAnswer();
+    Deactive();
+}
+
+IOSTrackingReminderPanel& IOSTrackingReminderPanel::Build(GameObject& parent) {
+    GameObject& panel = TrackingPanelView::Make(
+        parent, "IOSTrackingReminderPanel", "Tracking is off",
+        "Allow tracking in Settings to see ads that fit you better and keep Rungle free.",
+        "Settings");
+    auto* self = &panel.AddComponent<IOSTrackingReminderPanel>();
+    TrackingPanelView::Wire(panel, [self] { self->OpenSettings(); }, [self] { self->ClosePanel(); });
+    return *self;
+}
+
+}  // namespace rungle
