@@ -73,6 +73,11 @@ Task<long long> FetchBytes(std::string url, float budgetSec) {
 
 std::vector<std::string>& Connectivity::hosts() { return S().hosts; }
 const std::string& Connectivity::bestHost() { return S().bestHost; }
+void Connectivity::SetHosts(std::vector<std::string> addresses) {
+    if (addresses.empty()) return;
+    S().hosts = std::move(addresses);
+    S().bestHost = S().hosts.front();
+}
 Connectivity::PingFactory& Connectivity::pingFactory() { return S().pingFactory; }
 std::function<bool()>& Connectivity::isReachable() { return S().isReachable; }
 

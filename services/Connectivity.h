@@ -25,6 +25,8 @@ public:
     static std::vector<std::string>& hosts();
     /// The address the internet check pings: the first host until the search finds a faster one.
     static const std::string& bestHost();
+    /// Replaces the three addresses; `bestHost` becomes the first of them.
+    static void SetHosts(std::vector<std::string> addresses);
 
     /// Starts the best-host search; only the first call of a run does anything.
     static void StartBestHostSearch();
