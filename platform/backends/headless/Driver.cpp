@@ -228,6 +228,17 @@ void Driver::Execute(const std::vector<std::string>& w, const std::string& line)
         Engine::Current().SendApplicationPause(OnOff(w[1]));
     } else if (cmd == "lowmemory") {
         Application::lowMemory().Invoke();
+    } else if (cmd == "screen") {
+        // screen W H [safe X Y W H]: the screen size in pixels and its safe area (y up).
+        need(2);
+        Vec2 size{float(Number(w[1])), float(Number(w[2]))};
+        if (size.x <= 0 || size.y <= 0) Bad("screen W H wants a positive size");
+        Rect safe{0, 0, size.x, size.y};
+        if (w.size() > 3) {
+            if (w.size() != 8 || w[3] != "safe") Bad("screen W H [safe X Y W H]");
+            safe = {float(Number(w[4])), float(Number(w[5])), float(Number(w[6])), float(Number(w[7]))};
+        }
+        Application::SetScreen(size, safe);
     } else if (cmd == "timescale") {
         need(1);
         Time::SetTimeScale(float(Number(w[1])));
