@@ -20,6 +20,7 @@
 #include "platform/backends/sdl/SdlRenderer.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/notify/Notifications.h"
+#include "platform/services/AnalyticsReport.h"
 #include "platform/ui/UiResources.h"
 #include "services/LocalClock.h"
 
@@ -32,6 +33,7 @@ struct CommandLine {
     bool headless = false;
     bool quiet = false;
     bool listNotifications = false;  ///< --notifications: print the schedule and end
+    bool showAnalytics = false;      ///< --analytics: print the recorded events and end
     std::string script;  ///< empty: standard input
     float frameDtSec = 1.0f / 60.0f;
 };
@@ -48,7 +50,8 @@ void Usage() {
         "  --seed N             seed of the game's random numbers\n"
         "  --frame-dt SEC       headless frame time (default 1/60)\n"
         "  --quiet              log to the log file only\n"
-        "  --notifications      list the scheduled notifications and end\n");
+        "  --notifications      list the scheduled notifications and end\n"
+        "  --analytics          print the recorded analytics events and a summary, and end\n");
 }
 
 /// False (after a message) when the command line is malformed.
@@ -60,6 +63,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
         if (a == "--headless") cl.headless = true;
         else if (a == "--quiet") cl.quiet = true;
         else if (a == "--notifications") cl.listNotifications = true;
+        else if (a == "--analytics") cl.showAnalytics = true;
         else if (a == "--help" || a == "-h") { Usage(); std::exit(0); }
         else if ((a == "--script" || a == "--data" || a == "--assets" || a == "--set" || a == "--scene" ||
                   a == "--seed" || a == "--frame-dt") && !(v = value())) {
@@ -103,6 +107,12 @@ int ListNotifications(const CommandLine& cl) {
     return 0;
 }
 
+/// Prints the recent analytics events of the data folder and a summary.
+int ShowAnalytics(const CommandLine& cl) {
+    if (!cl.app.dataFolder.empty()) Files::SetDataFolder(cl.app.dataFolder);
+    return AnalyticsReport::Print(Files::Join(Files::DataFolder(), "analytics.db"), std::cout);
+}
+
 int RunHeadless(const CommandLine& cl) {
     App app(cl.app);
     Log::StartCapture();
@@ -132,6 +142,7 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, cl)) return 2;
     Log::SetEcho(!cl.quiet);
     if (cl.listNotifications) return ListNotifications(cl);
+    if (cl.showAnalytics) return ShowAnalytics(cl);
     if (cl.headless) return RunHeadless(cl);
     Notifications::SetDisplay(std::make_unique<DesktopNotifier>());
     App app(cl.app);

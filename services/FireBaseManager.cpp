@@ -116,7 +116,7 @@ void FireBaseManager::DependencyReady(const std::shared_ptr<Flags>& flags, Depen
 }
 
 Sequence FireBaseManager::WaitForFetch() {
-    co_await Until([flags = flags_] { return flags->isReady.load(); });
+    co_await Until([this] { return isReady(); });
     Fetch();
 }
 
@@ -137,7 +137,7 @@ void FireBaseManager::FetchCompleted(const std::shared_ptr<Flags>& flags, FetchS
 }
 
 Sequence FireBaseManager::DoWaitForFetchDone() {
-    co_await Until([flags = flags_] { return flags->check.load(); });
+    co_await Until([this] { return check(); });
     if (result() != FetchStatus::Success) {
         Log::Info(result() == FetchStatus::Failure ? "FAIL TO LOAD" : "PENDING");
         co_return;

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/PointerTarget.h"
 #include "platform/Prefs.h"
+#include "platform/services/MediationService.h"
 #include "platform/Time.h"
 #include "platform/ui/RectTransform.h"
 
@@ -242,6 +243,11 @@ void Driver::Execute(const std::vector<std::string>& w, const std::string& line)
     } else if (cmd == "timescale") {
         need(1);
         Time::SetTimeScale(float(Number(w[1])));
+    } else if (cmd == "ad") {
+        need(1);
+        if (w[1] != "complete" && w[1] != "close") Bad("ad complete|close");
+        if (!MediationService::DriverCommand(w[1])) Fail("no advertisement is on screen");
+        RunFrames(1);
     } else if (cmd == "restart") {
         hooks_.shutdown();
         hooks_.boot();
