@@ -13,7 +13,7 @@ class Engine;
 struct AppOptions {
     std::string dataFolder;                  ///< empty: the default data folder
     std::vector<std::string> assetFolders;   ///< overlays searched before the game's own assets
-    std::string startScene = "Test";
+    std::string startScene = "Loading";
     unsigned seed = 20261222;
     bool headless = false;
 };

@@ -1,6 +1,8 @@
 #include "app/App.h"
 #include "app/GalleryScene.h"
 #include "app/GameplayScene.h"
+#include "app/LoadingScene.h"
+#include "app/MainScene.h"
 #include "app/TestScene.h"
 #include "platform/Engine.h"
 
@@ -10,6 +12,8 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene("Test", BuildTestScene);
     engine.RegisterScene("Gallery", BuildGalleryScene);
     engine.RegisterScene("Gameplay", BuildGameplayScene);
+    engine.RegisterScene("Loading", BuildLoadingScene);
+    engine.RegisterScene("Main", BuildMainScene);
 }
 
 }  // namespace rungle

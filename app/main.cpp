@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "platform/Application.h"
+#include "platform/Clipboard.h"
 #include "platform/Log.h"
 #include "platform/backends/headless/Driver.h"
 #include "platform/backends/headless/Screenshot.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
     if (cl.headless) return RunHeadless(cl);
     Notifications::SetDisplay(std::make_unique<DesktopNotifier>());
     App app(cl.app);
+    Clipboard::SetBackend([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     DesktopHooks hooks;
     hooks.boot = [&] { app.Boot(); };
     // The SDL renderer is made with the window and must go before it does.

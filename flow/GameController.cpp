@@ -2,8 +2,24 @@
 
 #include <string>
 
+#include "data/PrefInfo.h"
+#include "flow/GamePlayManager.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "puzzle/LevelManager.h"
+#include "puzzle/Rungle_GameplayController.h"
+#include "screens/CongratulationUI.h"
+#include "screens/GameUI.h"
+#include "screens/HowtoplayUI.h"
+#include "screens/WinUI.h"
+#include "screens/ScreenSound.h"
+#include "services/AppTrackingListenner.h"
+#include "services/FireBaseManager.h"
+#include "services/GameReviewController.h"
+#include "services/MasterAdsController.h"
+#include "services/MasterControl.h"
 
 namespace rungle {
 namespace {
@@ -13,16 +29,264 @@ const bool kResetOnShutdown = [] {
     return true;
 }();
 
+void LogEvent(const std::string& name) {
+    if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(name);
+}
+
+void ShowGameUI(bool show) {
+    if (!GameUI::Instance) return;
+    if (show) GameUI::Instance->Active();
+    else GameUI::Instance->Deactive();
+}
+
 }  // namespace
 
+int GameController::CoinsFor(int grade, bool firstWin) {
+    static constexpr int kFirst[3] = {15, 10, 5};
+    static constexpr int kAgain[3] = {5, 0, 0};
+    if (grade < 0 || grade > 2) grade = 2;
+    return firstWin ? kFirst[grade] : kAgain[grade];
+}
+
 void GameController::Awake() {
-    if (!Instance) Instance = this;
+    if (Instance) return;
+    Instance = this;
+    Init();
 }
 
 void GameController::OnDestroy() {
+    lifetime_.Cancel();
     if (Instance == this) Instance = nullptr;
 }
 
-void GameController::FinishLevel() { Log::Info("GAME CONTROLLER: finish level " + std::to_string(currentLevel)); }
+LevelManager* GameController::Levels() const { return levelManager ? levelManager : LevelManager::Instance; }
+
+int GameController::TotalLevels(GameMode mode) const {
+    LevelManager* levels = Levels();
+    return levels ? levels->GetTotalLevel(GameModeNumber(mode)) : 0;
+}
+
+void GameController::Init() {
+    if (LevelManager* levels = Levels()) levels->Init();
+    CheckRandom();
+    canClickChangePopup_ = true;
+}
+
+void GameController::CheckRandom() {
+    LevelManager* levels = Levels();
+    if (!levels) return;
+    levels->isRandom = levels->GetWonLevelCount(GameMode::Rungle) >= TotalLevels(GameMode::Rungle);
+}
+
+void GameController::SetUp(int level, GameMode mode, bool showFakeLoading) {
+    (void)showFakeLoading;
+    Log::Info("SET UP GAME " + std::to_string(level) + " " + GameModeName(mode));
+    loadedLevelCount = 1;
+    (void)PrepareLevel(level, mode);
+}
+
+Task<> GameController::PrepareLevel(int level, GameMode mode) {
+    const CancellationToken token = lifetime_.Token();
+    MasterAdsController::countGame += 1;
+    isLevelDone = false;
+    currentEarnedCoin = 0;
+    if (level != currentLevel || mode != currentMode) isHintOpenned_ = false;
+    currentLevel = level;
+    currentMode = mode;
+    LevelManager* levels = Levels();
+    if (!levels) {
+        Log::Error("GAME CONTROLLER: no level catalogue in the scene; level " + std::to_string(level) + " not loaded");
+        co_return;
+    }
+    co_await levels->SetUp(level, GameModeNumber(mode));
+    isPlaying = true;
+    ++playCount;
+    ReportLevelStart();
+    co_await DelayRealtime(0.5f, token);
+    canClickChangePopup_ = true;
+}
+
+void GameController::ReportLevelStart() {
+    LogEvent(FireBaseManager::WithLevel("Level_", currentLevel));
+    if (FireBaseManager::Instance) FireBaseManager::Instance->LogLevelStart(currentLevel, currentMode);
+}
+
+void GameController::PlayHome() {
+    isPlaying = true;
+    CheckRandom();
+    currentMode = GameMode::Rungle;
+    LevelManager* levels = Levels();
+    const bool random = levels && levels->isRandom;
+    const int level = random ? RandomLevelIndex() : (levels ? levels->GetMaxLevelCanPlay(GameMode::Rungle) : 1);
+    SetUp(level, GameMode::Rungle, false);
+    ScreenSound::FadeMusic(0.5f, 0.5f);
+    ShowGameUI(true);
+    if (Prefs::GetInt("TUT_FIRST", 0) == 0) {
+        Prefs::SetInt("TUT_FIRST", 1);
+        if (HowtoplayUI::Instance) HowtoplayUI::Instance->Active();
+    }
+}
+
+void GameController::PlayHome(int level) {
+    if (level < 1 || level > TotalLevels(GameMode::Rungle)) return;
+    isPlaying = true;
+    SetUp(level, GameMode::Rungle, false);
+    ScreenSound::FadeMusic(0.5f, 0.5f);
+    ShowGameUI(true);
+}
+
+void GameController::SetupHome() {
+    Clear();
+    isHintOpenned_ = false;
+}
+
+void GameController::Clear() {
+    if (GamePlayManager::Instance) GamePlayManager::Instance->Clear();
+}
+
+void GameController::BackHome() {
+    ShowGameUI(false);
+    currentLevel = -1;
+}
+
+void GameController::Replay() {
+    MasterAdsController::countGame += 1;
+    isLevelDone = false;
+    isPlaying = true;
+    canClickChangePopup_ = true;
+    currentEarnedCoin = 0;
+    ++playCount;
+    ReportLevelStart();
+    if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->Replay();
+}
+
+void GameController::SkipLevel() {
+    LogEvent(FireBaseManager::WithLevel("Level_Skip_", currentLevel));
+    QuickSkip();
+    if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->Skip();
+}
+
+void GameController::QuickSkip() {
+    canClickChangePopup_ = false;
+    isHintOpenned_ = false;
+    if (currentLevel < TotalLevels(currentMode)) {
+        const int next = currentLevel + 1;
+        if (!PrefInfo::IsLevelOpenned(next, currentMode)) {
+            PrefInfo::OpenLevel(next, currentMode);
+            PrefInfo::SetTotalUnlockedLevel(PrefInfo::GetTotalUnlockedLevel(currentMode) + 1, currentMode);
+        }
+        SetUp(next, currentMode, false);
+        return;
+    }
+    SetUp(RandomLevelIndex(), currentMode, false);
+}
+
+void GameController::NextLevel() {
+    Log::Info("NEXT LEVEL");
+    currentEarnedCoin = 0;
+    isHintOpenned_ = false;
+    if (currentLevel == Prefs::GetInt("level_show_rate", 4) && GameReviewController::Instance)
+        GameReviewController::Instance->ShowReview();
+    if (currentLevel < TotalLevels(currentMode)) {
+        ShowGameUI(true);
+        LevelManager* levels = Levels();
+        const bool random = levels && levels->isRandom && Prefs::GetInt("RandomLevel", 1) == 1;
+        SetUp(random ? RandomLevelIndex() : currentLevel + 1, currentMode, false);
+        return;
+    }
+    const int index = RandomLevelIndex();
+    const std::string firstFinishKey = "First_Finish_All" + GameModeName(currentMode);
+    if (!Prefs::HasKey(firstFinishKey)) {
+        CheckRandom();
+        Prefs::SetInt(firstFinishKey, 1);
+        if (CongratulationUI::Instance) {
+            const GameMode mode = currentMode;
+            CongratulationUI::Instance->Setup([index, mode] {
+                if (Instance) Instance->SetUp(index, mode, false);
+            });
+        }
+        return;
+    }
+    ShowGameUI(true);
+    SetUp(index, currentMode, false);
+}
+
+int GameController::RandomLevelIndex() {
+    LevelManager* levels = Levels();
+    if (levels) {
+        const int notFinished = levels->GetLevelNotFinished(GameMode::Rungle);
+        if (notFinished > 0) return notFinished;
+    }
+    const int total = TotalLevels(currentMode);
+    const int low = int(float(total) * 0.3f);
+    int candidate = Random::Range(low, total);
+    if (candidate == currentLevel) {
+        const int totalRungle = TotalLevels(GameMode::Rungle);
+        const int lowRungle = int(float(totalRungle) * 0.3f);
+        if (candidate < totalRungle - 3) candidate += Random::Range(1, totalRungle - candidate);
+        else candidate -= Random::Range(2, candidate - lowRungle);
+    }
+    return candidate;
+}
+
+void GameController::FinishLevel() {
+    if (loadedLevelCount <= 0) return;
+    loadedLevelCount = 0;
+    canClickChangePopup_ = false;
+    isHintOpenned_ = false;
+    isPlaying = false;
+    isLevelDone = true;
+    Log::Info("FINISH LEVEL " + std::to_string(currentLevel));
+    if (PrefInfo::IsLevelPassed(currentLevel, currentMode)) {
+        isFirstTimePassLevel = false;
+    } else {
+        isFirstTimePassLevel = true;
+        PrefInfo::PassLevel(currentLevel, currentMode);
+        // After the last level this opens one past it, which has no record: the unlocked total
+        // then exceeds the level count, as the progress keys have always counted it.
+        if (!PrefInfo::IsLevelOpenned(currentLevel + 1, currentMode)) {
+            PrefInfo::OpenLevel(currentLevel + 1, currentMode);
+            PrefInfo::SetTotalUnlockedLevel(PrefInfo::GetTotalUnlockedLevel(currentMode) + 1, currentMode);
+        }
+    }
+    CheckRandom();
+    StartCoroutine(DoShowWin());
+}
+
+Sequence GameController::DoShowWin() {
+    const bool shown = MasterControl::Instance && MasterControl::Instance->ShowInterstitialAd(false);
+    if (!shown && AppTrackingListenner::Instance) AppTrackingListenner::Instance->ShowPopUp();
+    const int grade = Rungle_GameplayController::Instance ? Rungle_GameplayController::Instance->lastBestResult : 2;
+    currentEarnedCoin = CoinsFor(grade, isFirstTimePassLevel);
+    co_await WaitSeconds(timeWaitShowWin);
+    ScreenSound::PlayWin();
+    ShowGameUI(false);
+    if (WinUI::Instance) WinUI::Instance->Active();
+    Clear();
+}
+
+void GameController::PauseGame() {
+    ScreenSound::PauseSFX();
+    isPlaying = false;
+    canClickChangePopup_ = false;
+    if (GamePlayManager::Instance) GamePlayManager::Instance->OnPause();
+}
+
+void GameController::ContinueGame() {
+    isPlaying = true;
+    ScreenSound::ResumeSFX();
+    canClickChangePopup_ = true;
+    if (GamePlayManager::Instance) GamePlayManager::Instance->OnUnPause();
+}
+
+void GameController::EndGame() {
+    isPlaying = false;
+    canClickChangePopup_ = false;
+}
+
+void GameController::ReloadLevel() {
+    SetUp(currentLevel, currentMode, false);
+    currentEarnedCoin = 0;
+}
 
 }  // namespace rungle

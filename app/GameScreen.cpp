@@ -1,0 +1,107 @@
+#include "app/GameplayScene.h"
+#include "app/MainScreens.h"
+#include "app/UiKit.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "puzzle/Rungle_GameplayController.h"
+#include "screens/BoosterView.h"
+#include "screens/GameUI.h"
+#include "screens/StoreLink.h"
+#include "screens/ThemeTint.h"
+
+namespace rungle {
+
+using namespace ui;
+
+namespace {
+
+/// Rewires a button the board builder made to a handler of the panel, and moves it.
+Button* Rewire(GameObject& panel, const char* name, Vec2 position, Vec2 size, std::function<void()> handler) {
+    GameObject* o = panel.Find(name);
+    Button* button = o ? o->GetComponent<Button>() : nullptr;
+    if (!button) return nullptr;
+    button->onClick.Clear();
+    button->onClick.Add(std::move(handler));
+    auto* rt = o->GetComponent<RectTransform>();
+    rt->anchoredPosition = position;
+    rt->sizeDelta = size;
+    if (GameObject* caption = o->Find("Caption")) caption->GetComponent<RectTransform>()->sizeDelta = size;
+    return button;
+}
+
+/// The keys follow the dark look: white tiles by day, slate tiles by night.
+void TintKeys(GameObject& o) {
+    if (o.GetComponent<Button>() && o.GetComponent<Image>() && !o.GetComponent<ThemeTint>() &&
+        o.name() != "Button_Submit")
+        o.AddComponent<ThemeTint>(Color::Hex(CARD), Color::Hex(CARD_DARK));
+    if (o.name() == "Caption" && o.parent()->name() != "Button_Submit")
+        o.AddComponent<ThemeTint>(Color::Hex(INK), Color::Hex(INK_DARK));
+    for (const auto& child : o.children()) TintKeys(*child);
+}
+
+/// The count badge (some held) and the price tag (none held) of a booster button.
+BoosterView& Booster(GameObject& button, int price) {
+    auto& view = button.AddComponent<BoosterView>();
+    if (GameObject* caption = button.Find("Caption")) {
+        auto* rt = caption->GetComponent<RectTransform>();
+        rt->anchoredPosition = {0, 14};
+        caption->GetComponent<Text>()->fontSize = 52;
+    }
+    GameObject& own = Box(button, "OwnPart", {78, 52}, {66, 66});
+    Paint(own, "circle", WARN, WARN);
+    view.amountText = &AddLabel(own, "Amount", "0", {0, 2}, {66, 66}, 40, 0xFFFFFF, 0xFFFFFF);
+    view.OwnPart = &own;
+    GameObject& ad = Box(button, "AdPart", {0, -36}, {170, 50});
+    GameObject& coin = Box(ad, "Coin", {-42, 0}, {40, 40});
+    coin.AddComponent<Image>().SetPicture("coin");
+    coin.GetComponent<Image>()->raycastTarget = false;
+    AddLabel(ad, "Price", std::to_string(price), {20, 0}, {100, 50}, 38, MUTED, MUTED_DARK);
+    view.AdPart = &ad;
+    return view;
+}
+
+}  // namespace
+
+void BuildGameUI(GameObject& manager, Rungle_GameplayController& puzzle) {
+    GameObject& panel = ScreenPanel(manager, "GameUI");
+    auto& game = panel.AddComponent<GameUI>();
+    game.storeLink = STORE_LINK;
+    puzzle.gameplayScreen = &panel;
+    BuildBoard(panel, puzzle);
+    BuildKeyboard(panel, puzzle);
+    TintKeys(panel);
+
+    Rewire(panel, "Button_Submit", {0, -900}, {400, 140}, [&game] { game.Button_Submit(); });
+    if (Button* hint = Rewire(panel, "Button_Hint", {-335, -900}, {230, 140}, [&game] { game.Button_Hint(); }))
+        game.hintButton = &Booster(hint->gameObject(), game.hintPrice);
+    Button& skip = AddButton(panel, "Button_Skip", {335, -900}, {230, 140}, CARD, CARD_DARK, [&game] { game.Button_Skip(); });
+    AddLabel(skip.gameObject(), "Caption", "SKIP", {0, 14}, {230, 140}, 52);
+    game.skipButton = &Booster(skip.gameObject(), game.skipPrice);
+
+    // Along the top: home and replay on the left, share and settings on the right of the counter.
+    IconButton(panel, "Button_Home", Icon::HOME, {-460, 880}, 120, [&game] { game.Button_Home(); });
+    if (!Rewire(panel, "Button_Replay", {-325, 880}, {120, 120}, [&game] { game.Button_Replay(); }))
+        IconButton(panel, "Button_Replay", Icon::REPLAY, {-325, 880}, 120, [&game] { game.Button_Replay(); });
+    IconButton(panel, "Button_Share", Icon::SHARE, {325, 880}, 120, [&game] { game.Button_Share(); });
+    IconButton(panel, "Button_Setting", Icon::SETTINGS, {460, 880}, 120, [&game] { game.Button_Setting(); });
+
+    GameObject& warning = Box(panel, "Warning", {0, 250}, {760, 260});
+    Paint(warning, "panel", WARN, WARN);
+    Text& warningText = AddLabel(warning, "Text", "", {0, 0}, {700, 240}, 64, 0xFFFFFF, 0xFFFFFF);
+    warning.SetActive(false);
+    puzzle.warningObj = &warning;
+    puzzle.warningText = &warningText;
+
+    GameObject& notice = Box(panel, "ShareNotice", {0, -300}, {640, 110});
+    Paint(notice, "pill", INK, SOFT_DARK);
+    AddLabel(notice, "Text", "Link copied to the clipboard", {0, 0}, {600, 100}, 44, 0xFFFFFF, 0xFFFFFF);
+    notice.SetActive(false);
+    game.shareNotice = &notice;
+    panel.SetActive(false);
+}
+
+}  // namespace rungle

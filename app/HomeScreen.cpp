@@ -1,0 +1,59 @@
+#include "app/MainScreens.h"
+#include "app/UiKit.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiResources.h"
+#include "screens/CoinCounter.h"
+#include "screens/HomeUI.h"
+
+namespace rungle {
+
+using namespace ui;
+
+void BuildCoinCounter(GameObject& parent, float x, float y) {
+    GameObject& root = Box(parent, "LabelCoin", {x, y}, {360, 130});
+    auto& counter = root.AddComponent<CoinCounter>();
+    GameObject& body = Fill(root, "Body");
+    Paint(body, "pill", CARD, CARD_DARK);
+    GameObject& icon = Box(body, "CoinIcon", {-120, 0}, {86, 86});
+    icon.AddComponent<Image>().SetPicture("coin");
+    icon.GetComponent<Image>()->raycastTarget = false;
+    counter.coinIconTrans = icon.GetComponent<RectTransform>();
+    Text& amount = AddLabel(body, "Amount", "0", {10, 0}, {160, 110}, 60);
+    counter.coinText = &amount;
+    Button& plus = AddButton(body, "Button_Plus", {120, 0}, {120, 120}, ACCENT, ACCENT, [&counter] { counter.Button_Plus(); });
+    AddLabel(plus.gameObject(), "Text", "+", {0, 4}, {120, 120}, 80, 0xFFFFFF, 0xFFFFFF);
+    counter.childObj = &body;
+}
+
+void BuildHomeUI(GameObject& manager) {
+    GameObject& panel = ScreenPanel(manager, "HomeUI");
+    auto& home = panel.AddComponent<HomeUI>();
+
+    BuildCoinCounter(panel, -320, 850);
+    IconButton(panel, "Button_Setting", Icon::SETTINGS, {440, 850}, 130, [&home] { home.Button_Setting(); });
+
+    // The title over a small ladder of tiles: the game says what it is before Play.
+    AddLabel(panel, "Title", "RUNGLE", {0, 520}, {1000, 200}, 170, INK, INK_DARK);
+    AddLabel(panel, "Tagline", "Climb from word to word,<br>one letter at a time", {0, 350}, {900, 180}, 54, MUTED,
+             MUTED_DARK);
+    const char* ladder[] = {"COLD", "CORD", "WORD", "WARM"};
+    for (int row = 0; row < 4; ++row) {
+        for (int i = 0; i < 4; ++i) {
+            GameObject& tile = Box(panel, "Tile", {(i - 1.5f) * 104, 170 - row * 104.0f}, {92, 92});
+            const bool end = row == 0 || row == 3;
+            Paint(tile, "tile", end ? SOFT : CARD, end ? SOFT_DARK : CARD_DARK);
+            AddLabel(tile, "Letter", std::string(1, ladder[row][i]), {0, 0}, {92, 92}, 56, INK, INK_DARK);
+        }
+    }
+
+    AccentButton(panel, "Button_PlayNow", "PLAY", {0, -420}, {620, 180}, [&home] { home.Button_PlayNow(); }, 88);
+    SoftButton(panel, "Button_ComingSoon", "MORE MODES", {0, -640}, {620, 150}, [&home] { home.Button_ComingSoon(); });
+    panel.SetActive(false);
+}
+
+}  // namespace rungle

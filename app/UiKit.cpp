@@ -1,0 +1,130 @@
+#include "app/UiKit.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/AnimationClip.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Icon.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiResources.h"
+#include "screens/ThemeTint.h"
+
+namespace rungle::ui {
+
+GameObject& Box(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    GameObject& o = parent.AddChild(name);
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.anchoredPosition = position;
+    rt.sizeDelta = size;
+    return o;
+}
+
+GameObject& Fill(GameObject& parent, const std::string& name) {
+    GameObject& o = parent.AddChild(name);
+    o.AddComponent<RectTransform>().Stretch();
+    return o;
+}
+
+Text& Label(GameObject& o, const std::string& text, float size, unsigned light, unsigned dark) {
+    auto& label = o.AddComponent<Text>();
+    label.SetText(text);
+    label.fontSize = size;
+    label.color = Color::Hex(light);
+    if (light != dark) o.AddComponent<ThemeTint>(Color::Hex(light), Color::Hex(dark));
+    return label;
+}
+
+Text& AddLabel(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+               float fontSize, unsigned light, unsigned dark) {
+    return Label(Box(parent, name, position, size), text, fontSize, light, dark);
+}
+
+Text& AddIcon(GameObject& parent, const std::string& name, uint32_t codepoint, Vec2 position, float size,
+              unsigned light, unsigned dark) {
+    Text& icon = AddLabel(parent, name, Icon::Text(codepoint), position, {size, size}, size, light, dark);
+    icon.fontName = UiResources::ICONS;
+    return icon;
+}
+
+Image& Paint(GameObject& o, const std::string& picture, unsigned light, unsigned dark, bool blocks) {
+    auto& image = o.AddComponent<Image>();
+    image.SetPicture(picture);
+    image.color = Color::Hex(light);
+    image.raycastTarget = blocks;
+    if (light != dark) o.AddComponent<ThemeTint>(Color::Hex(light), Color::Hex(dark));
+    return image;
+}
+
+Button& AddButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, unsigned light,
+                  unsigned dark, std::function<void()> onClick) {
+    GameObject& o = Box(parent, name, position, size);
+    Image& image = Paint(o, size.y >= 150 && size.x > size.y * 2 ? "pill" : "tile", light, dark, true);
+    auto& button = o.AddComponent<Button>();
+    button.targetGraphic = &image;
+    if (onClick) button.onClick.Add(std::move(onClick));
+    return button;
+}
+
+Button& AccentButton(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position,
+                     Vec2 size, std::function<void()> onClick, float fontSize) {
+    Button& button = AddButton(parent, name, position, size, ACCENT, ACCENT, std::move(onClick));
+    Label(Fill(button.gameObject(), "Text"), caption, fontSize, 0xFFFFFF, 0xFFFFFF);
+    return button;
+}
+
+Button& SoftButton(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position, Vec2 size,
+                   std::function<void()> onClick, float fontSize) {
+    Button& button = AddButton(parent, name, position, size, SOFT, SOFT_DARK, std::move(onClick));
+    Label(Fill(button.gameObject(), "Text"), caption, fontSize, INK, INK_DARK);
+    return button;
+}
+
+Button& IconButton(GameObject& parent, const std::string& name, uint32_t icon, Vec2 position, float size,
+                   std::function<void()> onClick) {
+    GameObject& o = Box(parent, name, position, {size, size});
+    Image& image = Paint(o, "circle", SOFT, SOFT_DARK, true);
+    auto& button = o.AddComponent<Button>();
+    button.targetGraphic = &image;
+    if (onClick) button.onClick.Add(std::move(onClick));
+    AddIcon(o, "Icon", icon, {0, 0}, size * 0.55f);
+    return button;
+}
+
+GameObject& ScreenPanel(GameObject& parent, const std::string& name) {
+    GameObject& panel = Fill(parent, name);
+    Paint(panel, "white", PAPER, PAPER_DARK, true);
+    return panel;
+}
+
+GameObject& PopupCard(GameObject& panel, Vec2 cardSize, Vec2 cardPosition) {
+    GameObject& cover = Fill(panel, "Cover");
+    auto& dim = cover.AddComponent<Image>();
+    dim.SetPicture("white");
+    dim.color = Color::Hex(0x0B0D12, 0.55f);
+    dim.raycastTarget = true;
+    GameObject& card = Box(panel, "Card", cardPosition, cardSize);
+    Paint(card, "panel", CARD, CARD_DARK, true);
+    return card;
+}
+
+Animator& PopupAnimator(GameObject& panel) {
+    panel.AddComponent<CanvasGroup>();
+    auto& anim = panel.AddComponent<Animator>();
+    AnimationClip open = AnimationClip::Make("Open", 0.22f);
+    open.scale = {{0, {0.92f, 0.92f}}, {0.22f, {1, 1}, Ease::OutBack}};
+    open.alpha = {{0, 0}, {0.15f, 1}};
+    AnimationClip close = AnimationClip::Make("Close", 0.18f);
+    close.scale = {{0, {1, 1}}, {0.18f, {0.92f, 0.92f}, Ease::InQuad}};
+    close.alpha = {{0, 1}, {0.18f, 0}};
+    close.deactivateAtEnd = true;
+    anim.AddState({"Open", open, ""});
+    anim.AddState({"Close", close, ""});
+    anim.defaultState = "Open";
+    anim.AddTrigger("Close", "Close");
+    return anim;
+}
+
+}  // namespace rungle::ui

@@ -1,0 +1,65 @@
+#pragma once
+// UiKit: the building blocks of the game's screens, made in code with the values a scene editor
+// would hold — the palette of the light and dark looks, rectangles, labels, icon labels, rounded
+// buttons wired to a handler, cards and the "Close" animation of a popup. One look for every
+// screen: rounded tiles, one accent colour, tap targets of at least 120 units.
+#include <functional>
+#include <string>
+
+#include "platform/Math.h"
+
+namespace rungle {
+
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class Text;
+
+namespace ui {
+
+// Light and dark colours; text on each background keeps a contrast of at least 4.5:1.
+inline constexpr unsigned PAPER = 0xF4F1EA, PAPER_DARK = 0x141821;
+inline constexpr unsigned CARD = 0xFFFFFF, CARD_DARK = 0x232938;
+inline constexpr unsigned INK = 0x1E2230, INK_DARK = 0xECEEF2;
+inline constexpr unsigned MUTED = 0x555B6B, MUTED_DARK = 0xAEB5C4;
+inline constexpr unsigned ACCENT = 0x2A5FC4;
+inline constexpr unsigned SOFT = 0xE4E8F1, SOFT_DARK = 0x333B4E;
+inline constexpr unsigned WARN = 0xB83A3A;
+inline constexpr unsigned GOLD = 0x9A6B00;
+
+/// A child with a layout rectangle at `position` (from the parent's centre) of `size`.
+GameObject& Box(GameObject& parent, const std::string& name, Vec2 position, Vec2 size);
+/// A child filling its parent.
+GameObject& Fill(GameObject& parent, const std::string& name);
+/// A label on `o`, coloured for both looks.
+Text& Label(GameObject& o, const std::string& text, float size, unsigned light, unsigned dark);
+/// A child label.
+Text& AddLabel(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+               float fontSize, unsigned light = INK, unsigned dark = INK_DARK);
+/// A child icon from the icon font.
+Text& AddIcon(GameObject& parent, const std::string& name, uint32_t codepoint, Vec2 position, float size,
+              unsigned light = INK, unsigned dark = INK_DARK);
+/// An image on `o`, coloured for both looks.
+Image& Paint(GameObject& o, const std::string& picture, unsigned light, unsigned dark, bool blocks = false);
+/// A rounded button named after its handler, calling `onClick`.
+Button& AddButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, unsigned light,
+                  unsigned dark, std::function<void()> onClick);
+/// An accent button with a white caption.
+Button& AccentButton(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position,
+                     Vec2 size, std::function<void()> onClick, float fontSize = 72);
+/// A soft button with an ink caption.
+Button& SoftButton(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position, Vec2 size,
+                   std::function<void()> onClick, float fontSize = 60);
+/// A round icon button.
+Button& IconButton(GameObject& parent, const std::string& name, uint32_t icon, Vec2 position, float size,
+                   std::function<void()> onClick);
+/// A full-screen panel object with the page colour.
+GameObject& ScreenPanel(GameObject& parent, const std::string& name);
+/// A popup: a dimmed cover over the screen and a card of `cardSize`; returns the card.
+GameObject& PopupCard(GameObject& panel, Vec2 cardSize, Vec2 cardPosition = {0, 0});
+/// "Open" and "Close" states on the panel; "Close" ends by hiding it.
+Animator& PopupAnimator(GameObject& panel);
+
+}  // namespace ui
+}  // namespace rungle

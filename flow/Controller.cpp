@@ -1,0 +1,62 @@
+#include "flow/Controller.h"
+
+#include "data/CoinManage.h"
+#include "data/PrefInfo.h"
+#include "flow/GameController.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/EventSystem.h"
+#include "platform/Prefs.h"
+#include "platform/Time.h"
+#include "screens/HomeUI.h"
+#include "services/ServiceLinks.h"
+
+namespace rungle {
+namespace {
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] {
+        Controller::Instance = nullptr;
+        Controller::onFirebaseFetchDone.Clear();
+    });
+    return true;
+}();
+
+}  // namespace
+
+void Controller::Awake() {
+    Time::SetTargetFrameRate(60);
+    if (Instance) {
+        GameObject::Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    ServiceLinks::appControllerExists = [] { return Instance != nullptr; };
+    ServiceLinks::fetchFirebaseDone = [] {
+        if (Instance) Instance->FetchFirebaseDone();
+    };
+    ServiceLinks::isTest = [] { return Instance && Instance->isTest; };
+}
+
+void Controller::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Controller::FetchFirebaseDone() {
+    onFirebaseFetchDone.Invoke();
+    if (Prefs::GetInt("tutorial_reward", 0) != 0) return;
+    if (Prefs::HasKey("start_coin")) return;
+    Prefs::SetInt("start_coin", 1);
+    CoinManage::AddGem(START_COIN);
+}
+
+void Controller::SetUpHome() {
+    if (HomeUI::Instance) HomeUI::Instance->Active();
+    if (GameController::Instance) GameController::Instance->SetupHome();
+}
+
+void Controller::SetDarkMode(bool isDarkMode) { PrefInfo::SetDarkMode(isDarkMode); }
+
+bool Controller::IsPointerOverUIObject() { return EventSystem::IsPointerOverUI(); }
+
+}  // namespace rungle

@@ -1,0 +1,38 @@
+#pragma once
+// Controller: the app-level singleton of the main scene. Fixes the frame rate, carries the test
+// switch, and grants the starting coins once the remote configuration has been fetched. Knows
+// nothing of levels.
+#include "platform/Callbacks.h"
+#include "platform/Component.h"
+
+namespace rungle {
+
+using OnAction = CallbackList<>;
+
+class Controller : public ComponentOf<Controller> {
+public:
+    /// The first controller created; a second destroys its own object. Cleared on shutdown.
+    static inline Controller* Instance = nullptr;
+    /// Fired when the remote configuration fetch has completed. Cleared on shutdown.
+    static inline OnAction onFirebaseFetchDone;
+    /// Coins granted once, after the first completed fetch.
+    static constexpr int START_COIN = 200;
+
+    /// Test switch, set in the scene: the home screen's level-jump overlay, rewards without
+    /// advertisements.
+    bool isTest = false;
+
+    /// Called by the remote configuration front when its fetch has completed.
+    void FetchFirebaseDone();
+    void SetUp() { SetUpHome(); }
+    void SetUpHome();
+    void SetDarkMode(bool isDarkMode);
+    /// True when an interface element lies under the pointer.
+    static bool IsPointerOverUIObject();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace rungle

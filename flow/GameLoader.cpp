@@ -1,0 +1,87 @@
+#include "flow/GameLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/ui/Image.h"
+#include "puzzle/WordController_Custom.h"
+#include "services/ServiceLinks.h"
+
+namespace rungle {
+namespace {
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { GameLoader::isLoadingDone = false; });
+    return true;
+}();
+
+bool WordsLoaded() { return WordController_Custom::isLoaded.load(std::memory_order_acquire); }
+
+}  // namespace
+
+void GameLoader::Start() {
+    ServiceLinks::isLoadingDone = [] { return isLoadingDone; };
+    StartCoroutine(LoadingTextIE());
+    StartCoroutine(LoadSceneIE());
+    GameObject* self = &gameObject();
+    Engine::Current().AtEndOfFrame([self] { self->DontDestroyOnLoad(); });
+}
+
+void GameLoader::SetFill(float fill) {
+    if (loadingBar) loadingBar->fillAmount = fill;
+}
+
+Sequence GameLoader::LoadingTextIE() {
+    static const char* const kFrames[] = {"Loading", "Loading.", "Loading..", "Loading..."};
+    for (;;) {
+        for (const char* frame : kFrames) {
+            if (text) text->SetText(frame);
+            co_await WaitSeconds(0.15f);
+        }
+    }
+}
+
+Sequence GameLoader::LoadSceneIE() {
+    co_await WaitSeconds(0.3f);
+    std::shared_ptr<AsyncOperation> load = Engine::Current().LoadSceneAsync(mainScene);
+    load->allowSceneActivation = false;
+    float timerSec = 0;
+    SetFill(0);
+    while (load->progress() < 0.9f) {
+        SetFill(load->progress());
+        timerSec += Time::deltaTime();
+        co_await NextFrame();
+    }
+    // The second phase lasts until 2 s after the load began; a load that took longer skips it.
+    float targetSec = 2 - timerSec;
+    timerSec = 0;
+    while (timerSec < targetSec) {
+        SetFill(0.45f + 0.55f * timerSec / targetSec);
+        timerSec += Time::deltaTime();
+        if (WordsLoaded() && count > 0) timerSec = targetSec;
+        co_await NextFrame();
+        if (timerSec >= targetSec && !WordsLoaded()) {
+            timerSec = targetSec - 3;
+            ++count;
+        }
+    }
+    SetFill(1);
+    co_await WaitSeconds(0.3f);
+    load->allowSceneActivation = true;
+    isLoadingDone = true;
+    Log::Info(Format("loader: main scene let in (word list waits: %d)", count));
+    // The loading screen has done its work once the main scene is in.
+    co_await Until([load] { return load->isDone(); });
+    GameObject::Destroy(gameObject());
+}
+
+void GameLoader::Describe(nlohmann::json& out) const {
+    out["count"] = count;
+    out["isLoadingDone"] = isLoadingDone;
+}
+
+}  // namespace rungle

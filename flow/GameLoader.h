@@ -1,0 +1,49 @@
+#pragma once
+// GameLoader: drives the loading scene. Animates the "Loading" text and the progress bar while the
+// main scene loads in the background with its activation held back, and lets it in once the word
+// list is ready or the scene load itself took long. Its object survives the change of scene and
+// removes itself once the main scene is in.
+// Knows nothing of what the main scene holds.
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Component.h"
+#include "platform/Sequence.h"
+#include "platform/ui/ITextLabel.h"
+
+namespace rungle {
+
+class Image;
+
+class GameLoader : public ComponentOf<GameLoader> {
+public:
+    /// True once the main scene has been allowed to activate. Cleared on engine shutdown.
+    static inline bool isLoadingDone = false;
+
+    /// Set in the scene; either may be null.
+    ITextLabel* text = nullptr;
+    Image* loadingBar = nullptr;
+    /// Scene loaded behind the loading screen.
+    std::string mainScene = "Main";
+    /// Times the wait was extended by 3 s for the word list.
+    int count = 0;
+
+    void LoadScene() { StartCoroutine(LoadSceneIE()); }
+    void LoadScene(bool isOnlineMode) {
+        (void)isOnlineMode;
+        LoadScene();
+    }
+    void Describe(nlohmann::json& out) const override;
+
+protected:
+    void Start() override;
+
+private:
+    Sequence LoadingTextIE();
+    Sequence LoadSceneIE();
+    void SetFill(float fill);
+};
+
+}  // namespace rungle

@@ -1,0 +1,45 @@
+#include "screens/CongratulationUI.h"
+
+#include "platform/Engine.h"
+#include "puzzle/LevelManager.h"
+#include "screens/GameUI.h"
+#include "screens/HomeUI.h"
+#include "screens/ScreenSound.h"
+
+namespace rungle {
+namespace {
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { CongratulationUI::Instance = nullptr; });
+    return true;
+}();
+
+}  // namespace
+
+void CongratulationUI::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void CongratulationUI::Setup(std::function<void()> callBack) {
+    callBackPlay = std::move(callBack);
+    const LevelManager* levels = LevelManager::Instance;
+    const bool allWon = levels && levels->GetWonLevelCount(GameMode::Rungle) ==
+                                      levels->GetTotalLevel(GameModeNumber(GameMode::Rungle));
+    if (buttonPlayText) buttonPlayText->SetText(allWon ? "PLAY RANDOM" : "PLAY LEVELS<br>INCOMPLETED");
+    Active();
+}
+
+void CongratulationUI::Button_Play() {
+    ScreenSound::Click();
+    Deactive();
+    if (GameUI::Instance) GameUI::Instance->Active();
+    if (callBackPlay) callBackPlay();
+}
+
+void CongratulationUI::Button_Home() {
+    ScreenSound::Click();
+    Deactive();
+    if (HomeUI::Instance) HomeUI::Instance->Active();
+}
+
+}  // namespace rungle

@@ -1,0 +1,31 @@
+#pragma once
+// CongratulationUI: the popup shown the first time the last level is won. Its Play runs what the
+// level flow handed in (a random level, or the lowest one not won yet); Home goes back home.
+// Knows nothing of how the level is chosen.
+#include <functional>
+
+#include "platform/ui/ITextLabel.h"
+#include "screens/Panel.h"
+
+namespace rungle {
+
+class CongratulationUI : public Panel {
+public:
+    /// Set at PostInit; cleared when destroyed and on engine shutdown.
+    static inline CongratulationUI* Instance = nullptr;
+    /// The play button's caption; may be null.
+    ITextLabel* buttonPlayText = nullptr;
+    /// What Play runs; may be empty.
+    std::function<void()> callBackPlay;
+
+    void PostInit() override { Instance = this; }
+    /// "PLAY RANDOM" when every level is won, else "PLAY LEVELS<br>INCOMPLETED"; then shows.
+    void Setup(std::function<void()> callBack);
+    void Button_Play();
+    void Button_Home();
+
+protected:
+    void OnDestroy() override;
+};
+
+}  // namespace rungle

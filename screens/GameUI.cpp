@@ -1,0 +1,154 @@
+#include "screens/GameUI.h"
+
+#include "data/CoinManage.h"
+#include "data/PrefInfo.h"
+#include "flow/GameController.h"
+#include "platform/Clipboard.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "puzzle/Rungle_GameplayController.h"
+#include "screens/BoosterView.h"
+#include "screens/HomeUI.h"
+#include "screens/ScreenSound.h"
+#include "screens/SettingUI.h"
+#include "screens/ShopGemUI.h"
+
+namespace rungle {
+namespace {
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { GameUI::Instance = nullptr; });
+    return true;
+}();
+
+bool LevelDone() { return GameController::Instance && GameController::Instance->isLevelDone; }
+
+}  // namespace
+
+void GameUI::PostInit() {
+    Instance = this;
+    hintListener_ = PrefInfo::onHintChanged.Add([this] { SetupHintButton(); });
+    skipListener_ = PrefInfo::onSkipChanged.Add([this] { SetupSkipButton(); });
+}
+
+void GameUI::OnDestroy() {
+    PrefInfo::onHintChanged.Remove(hintListener_);
+    PrefInfo::onSkipChanged.Remove(skipListener_);
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameUI::Active() {
+    SetupHintButton();
+    SetupSkipButton();
+    Panel::Active();
+}
+
+void GameUI::SetupHintButton() {
+    if (hintButton) hintButton->SetupOwn(PrefInfo::GetHint());
+}
+
+void GameUI::SetupSkipButton() {
+    if (skipButton) skipButton->SetupOwn(PrefInfo::GetSkip());
+}
+
+void GameUI::SetupBoosterButton() {
+    SetupHintButton();
+    SetupSkipButton();
+}
+
+void GameUI::Update() {
+    if (delayTimer > 0) delayTimer -= Time::deltaTime();
+}
+
+void GameUI::OpenShop() {
+    if (ShopGemUI::Instance) ShopGemUI::Instance->Active();
+}
+
+void GameUI::Button_Hint() {
+    if (delayTimer > 0) return;
+    delayTimer = 0.1f;
+    if (LevelDone()) return;
+    ScreenSound::Click();
+    if (PrefInfo::GetHint() <= 0) {
+        if (CoinManage::GetGem() < hintPrice) {
+            OpenShop();
+            return;
+        }
+        CoinManage::AddGem(-hintPrice);
+    } else {
+        PrefInfo::AddHint(-1);
+    }
+    if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->Hint();
+}
+
+void GameUI::Button_Skip() {
+    if (delayTimer > 0) return;
+    delayTimer = 0.1f;
+    if (LevelDone()) return;
+    ScreenSound::Click();
+    GameController* flow = GameController::Instance;
+    if (PrefInfo::GetSkip() > 0) {
+        PrefInfo::AddSkip(-1);
+        if (flow) flow->SkipLevel();
+        return;
+    }
+    if (CoinManage::GetGem() < skipPrice) {
+        OpenShop();
+        return;
+    }
+    if (flow) flow->SkipLevel();
+    CoinManage::AddGem(-skipPrice);
+}
+
+void GameUI::Button_Replay() {
+    GameController* flow = GameController::Instance;
+    if (!flow || !flow->isPlaying || flow->isLevelDone) return;
+    ScreenSound::Click();
+    flow->Replay();
+}
+
+void GameUI::Button_Home() {
+    if (LevelDone() || delayTimer > 0) return;
+    delayTimer = 0.1f;
+    ScreenSound::Click();
+    Deactive();
+    if (HomeUI::Instance) HomeUI::Instance->Active();
+    ScreenSound::FadeMusic(0.9f, 0.5f);
+}
+
+void GameUI::Button_Submit() {
+    ScreenSound::Click();
+    if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->OnSubmitClick();
+}
+
+void GameUI::Button_Setting() {
+    ScreenSound::Click();
+    if (SettingUI::Instance) SettingUI::Instance->Active(1);
+}
+
+void GameUI::Button_Share() {
+    ScreenSound::Click();
+    StopCoroutine(share_);
+    share_ = StartCoroutine(ShareIE());
+}
+
+Sequence GameUI::ShareIE() {
+    co_await WaitEndOfFrame();
+    // No share sheet on the desktop: the text and the link go to the clipboard, with a short note.
+    const std::string text = std::string(SHARE_SUBJECT) + "\n" + SHARE_TEXT + "\n" + storeLink;
+    const bool copied = Clipboard::SetText(text);
+    Log::Info(std::string("Share result: ") + (copied ? "Completed" : "Failed") + ", selected app: clipboard");
+    if (copied && shareNotice) {
+        shareNotice->SetActive(true);
+        StartCoroutine(HideShareNoticeIE());
+    }
+}
+
+Sequence GameUI::HideShareNoticeIE() {
+    co_await WaitRealSeconds(1.5f);
+    if (shareNotice) shareNotice->SetActive(false);
+}
+
+}  // namespace rungle

@@ -1,0 +1,64 @@
+#pragma once
+// GameUI: the screen of a level in play — the word board and keyboard of the puzzle with Hint,
+// Skip, Submit, Replay, Home, Settings and Share around them. Pays for hints and skips with held
+// boosters or coins (or sends the player to the shop), guards against double taps, and shares the
+// store link. The word entry itself belongs to the puzzle. Knows nothing of the rules.
+#include <string>
+
+#include "platform/Callbacks.h"
+#include "platform/Sequence.h"
+#include "screens/Panel.h"
+
+namespace rungle {
+
+class BoosterView;
+class GameObject;
+
+class GameUI : public Panel {
+public:
+    /// Set at PostInit; cleared when destroyed and on engine shutdown.
+    static inline GameUI* Instance = nullptr;
+    /// Subject of the share text; the inner quotes are part of it.
+    static constexpr const char* SHARE_SUBJECT = "Play this \"Quorvid\" game!";
+    static constexpr const char* SHARE_TEXT = "Share content";
+
+    BoosterView* hintButton = nullptr;
+    BoosterView* skipButton = nullptr;
+    /// Coins for a hint / a skip when none is held.
+    int hintPrice = 125;
+    int skipPrice = 110;
+    /// Seconds left of the tap guard on Hint, Skip and Home.
+    float delayTimer = 0;
+    /// The share link; the build's store page.
+    std::string storeLink;
+    /// The short "copied" note shown after a share on the desktop; may be null.
+    GameObject* shareNotice = nullptr;
+
+    void PostInit() override;
+    void Active() override;
+    void SetupHintButton();
+    void SetupSkipButton();
+    void SetupBoosterButton();
+
+    void Button_Hint();
+    void Button_Skip();
+    void Button_Replay();
+    void Button_Home();
+    void Button_Submit();
+    void Button_Setting();
+    void Button_Share();
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    Sequence ShareIE();
+    Sequence HideShareNoticeIE();
+    void OpenShop();
+    SequenceHandle share_;
+    CallbackId hintListener_ = 0;
+    CallbackId skipListener_ = 0;
+};
+
+}  // namespace rungle

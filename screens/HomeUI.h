@@ -1,0 +1,32 @@
+#pragma once
+// HomeUI: the screen the game opens on and returns to. Play starts the right level through the
+// level flow; the other buttons open the settings and the coming-soon message. With the app's
+// test switch on it also draws a debug row that jumps to any level. Knows nothing of levels.
+#include <string>
+
+#include "screens/Panel.h"
+
+namespace rungle {
+
+class HomeUI : public Panel {
+public:
+    /// Set at PostInit; cleared when destroyed and on engine shutdown.
+    static inline HomeUI* Instance = nullptr;
+    /// Text of the debug row's level field.
+    std::string level;
+
+    void PostInit() override { Instance = this; }
+    void Button_PlayNow();
+    void Button_Setting();
+    void Button_ComingSoon();
+    void Button_ShopSkin();
+    void ButtonClickSoundEff();
+    /// The debug row's Play: jumps to the typed level when it parses as a number.
+    void DebugPlay(const std::string& levelText);
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+};
+
+}  // namespace rungle

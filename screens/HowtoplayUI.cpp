@@ -1,0 +1,32 @@
+#include "screens/HowtoplayUI.h"
+
+#include "platform/Engine.h"
+#include "screens/ScreenSound.h"
+
+namespace rungle {
+namespace {
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { HowtoplayUI::Instance = nullptr; });
+    return true;
+}();
+
+}  // namespace
+
+void HowtoplayUI::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void HowtoplayUI::Active() {
+    Panel::Active();
+    didClick = false;
+}
+
+void HowtoplayUI::Button_Close() {
+    if (didClick) return;
+    didClick = true;
+    ScreenSound::Click();
+    Hide();
+}
+
+}  // namespace rungle

@@ -1,0 +1,24 @@
+#pragma once
+// HowtoplayUI: the popup with the rules, opened by the very first Play and by the pause panel's
+// tutorial button. Its close button works once per showing and starts the closing animation.
+// Knows nothing of the rules it shows.
+#include "screens/Panel.h"
+
+namespace rungle {
+
+class HowtoplayUI : public Panel {
+public:
+    /// Set at PostInit; cleared when destroyed and on engine shutdown.
+    static inline HowtoplayUI* Instance = nullptr;
+    /// Close has been pressed since the popup was shown.
+    bool didClick = false;
+
+    void PostInit() override { Instance = this; }
+    void Active() override;
+    void Button_Close();
+
+protected:
+    void OnDestroy() override;
+};
+
+}  // namespace rungle

@@ -1,0 +1,32 @@
+#pragma once
+// MessageUI: a popup with a title and a message, closed by OK or Close. Knows nothing of who
+// shows it.
+#include <string>
+
+#include "platform/ui/ITextLabel.h"
+#include "screens/Panel.h"
+
+namespace rungle {
+
+class MessageUI : public Panel {
+public:
+    /// Set at PostInit; cleared when destroyed and on engine shutdown.
+    static inline MessageUI* Instance = nullptr;
+    /// Set in the scene; either may be null.
+    ITextLabel* tittle_TMP = nullptr;
+    ITextLabel* message_TMP = nullptr;
+
+    void PostInit() override;
+    /// Title "MESSAGE".
+    MessageUI& Setup(const std::string& message);
+    MessageUI& Setup(const std::string& title, const std::string& message);
+    /// "MESSAGE", "Coming soon.".
+    void SetupComingSoon() { Setup("MESSAGE", "Coming soon."); }
+    void Button_Ok() { Deactive(); }
+    void Button_Close() { Deactive(); }
+
+protected:
+    void OnDestroy() override;
+};
+
+}  // namespace rungle

@@ -1,0 +1,57 @@
+#include "screens/PanelManager.h"
+
+#include <exception>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "screens/HomeUI.h"
+#include "screens/Panel.h"
+
+namespace rungle {
+namespace {
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { PanelManager::Instance = nullptr; });
+    return true;
+}();
+
+}  // namespace
+
+void PanelManager::OnDestroy() {
+    lifetime_.Cancel();
+    if (Instance == this) Instance = nullptr;
+}
+
+Task<> PanelManager::Init() {
+    const CancellationToken token = lifetime_.Token();
+    Instance = this;
+    for (Panel* panel : panels)
+        if (panel) panel->Init();
+    for (const auto& child : gameObject().children()) {
+        Panel* panel = child->GetComponent<Panel>();
+        panels.push_back(panel);
+        if (!panel) continue;
+        try {
+            panel->Init();
+        } catch (const std::exception& ex) {
+            Log::Error(Format("PANEL MANAGER: %s failed to initialise: %s", child->name().c_str(), ex.what()));
+        }
+    }
+    co_await Yield(token);
+    SetupHome();
+}
+
+Panel* PanelManager::GetPanel(int index) const {
+    if (index < 0 || index >= int(panels.size())) {
+        Log::Error(Format("PANEL MANAGER: no panel at %d (%d panels)", index, int(panels.size())));
+        return nullptr;
+    }
+    return panels[size_t(index)];
+}
+
+void PanelManager::SetupHome() {
+    if (HomeUI::Instance) HomeUI::Instance->Active();
+}
+
+}  // namespace rungle

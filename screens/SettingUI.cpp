@@ -1,0 +1,104 @@
+#include "screens/SettingUI.h"
+
+#include "flow/GameController.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "presentation/ThemeHandler.h"
+#include "screens/Button_Audio.h"
+#include "screens/HomeUI.h"
+#include "screens/HowtoplayUI.h"
+#include "screens/ScreenSound.h"
+#include "screens/SwitchButton.h"
+#include "services/AppTrackingListenner.h"
+#include "services/MasterControl.h"
+
+namespace rungle {
+namespace {
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { SettingUI::Instance = nullptr; });
+    return true;
+}();
+
+void SetDark(bool dark) {
+    if (ThemeHandler::Instance) ThemeHandler::Instance->SetLook(ThemeHandler::Instance->currentTheme, dark);
+}
+
+}  // namespace
+
+void SettingUI::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SettingUI::PostInit() {
+    Instance = this;
+    if (versionText) versionText->SetText("Version " + Application::version());
+}
+
+void SettingUI::Active(int source) {
+    SetupVisual(source);
+    Active();
+}
+
+void SettingUI::SetupVisual(int source) {
+    const bool fromGame = source != 0;
+    if (HomeButtonObject) HomeButtonObject->SetActive(fromGame);
+    if (HowToPlayObj) HowToPlayObj->SetActive(fromGame);
+    if (panelRectTrans) panelRectTrans->sizeDelta = fromGame ? sizeGame : sizeHome;
+    if (titleText) titleText->SetText(fromGame ? "PAUSE" : "SETTINGS");
+}
+
+void SettingUI::Active() {
+    Panel::Active();
+    Setup();
+}
+
+void SettingUI::Setup() {
+    if (buttonSound) buttonSound->Setup();
+    if (buttonVibration) buttonVibration->Setup();
+    if (buttonDarkmode) buttonDarkmode->SetState(ThemeHandler::IsDark());
+}
+
+void SettingUI::Button_Close() {
+    ScreenSound::Click();
+    Close();
+}
+
+void SettingUI::Button_Sound() {
+    if (buttonSound) buttonSound->OnClick();
+    ScreenSound::Click();
+}
+
+void SettingUI::Button_Vibrate() {
+    if (buttonVibration) buttonVibration->OnClick();
+    ScreenSound::Click();
+}
+
+void SettingUI::Button_Tutorial() {
+    ScreenSound::Click();
+    if (HowtoplayUI::Instance) HowtoplayUI::Instance->Active();
+}
+
+void SettingUI::Button_Home() {
+    ScreenSound::Click();
+    if (HomeUI::Instance) HomeUI::Instance->Active();
+    if (GameController::Instance) GameController::Instance->BackHome();
+    Deactive();
+    const bool shown = MasterControl::Instance && MasterControl::Instance->ShowInterstitialAd(true);
+    if (!shown && AppTrackingListenner::Instance) AppTrackingListenner::Instance->ShowPopUp();
+}
+
+void SettingUI::Button_DarkMode() {
+    ScreenSound::Click();
+    const bool dark = !ThemeHandler::IsDark();
+    SetDark(dark);
+    if (buttonDarkmode) buttonDarkmode->SetState(dark);
+}
+
+void SettingUI::AskPanel_Yes() { ScreenSound::Click(); }
+
+void SettingUI::AskPanel_No() { ScreenSound::Click(); }
+
+}  // namespace rungle

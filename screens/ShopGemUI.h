@@ -1,0 +1,62 @@
+#pragma once
+// ShopGemUI: the shop. The coins page offers 25 coins for a rewarded advertisement; the boosters
+// page sells hints and skips for coins at fixed prices. Hides the coin counter while shown and
+// brings back the panel that opened it. Knows nothing of advertisements beyond their answer.
+#include <vector>
+
+#include "screens/Panel.h"
+
+namespace rungle {
+
+class GameObject;
+class RectTransform;
+class ScrollView;
+
+class ShopGemUI : public Panel {
+public:
+    /// Set at PostInit; cleared when destroyed and on engine shutdown.
+    static inline ShopGemUI* Instance = nullptr;
+
+    static constexpr int HINT_PRICE_1 = 125, HINT_PRICE_3 = 350;
+    static constexpr int SKIP_PRICE_1 = 110, SKIP_PRICE_3 = 300;
+    static constexpr int FREE_COINS = 25;
+
+    /// Shown again when the shop closes, then forgotten; set by the opener.
+    Panel* lastPanel = nullptr;
+    ScrollView* scrollView = nullptr;
+    /// Shown when a purchase cannot be paid; may be null.
+    GameObject* warnNotEnoughCoin = nullptr;
+    std::vector<GameObject*> CoinPart;
+    std::vector<GameObject*> BoosterPart;
+    /// 0 coins page, 1 boosters page.
+    int currentPart = 0;
+    /// Element 0 is the free-coins button, where the coin flight starts.
+    std::vector<RectTransform*> listTransformOfferButton;
+    RectTransform* hintAddTrans1 = nullptr;
+    RectTransform* hintAddTrans2 = nullptr;
+    RectTransform* skipAddTrans1 = nullptr;
+    RectTransform* skipAddTrans2 = nullptr;
+
+    void PostInit() override { Instance = this; }
+    void Active() override;
+    void Deactive() override;
+    void Button_Coin();
+    void Button_Booster();
+    void Button_Close();
+    /// id 0: one hint; anything else: three.
+    void Button_BuyHint(int id);
+    void Button_BuySkip(int id);
+    void Button_FreeHint();
+    /// Grants the free-coins pack without an advertisement.
+    void AdsReward();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SetupPart();
+    bool Buy(int price);
+    void LogOpen();
+};
+
+}  // namespace rungle

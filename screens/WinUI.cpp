@@ -1,0 +1,126 @@
+#include "screens/WinUI.h"
+
+#include <string>
+
+#include "data/CoinManage.h"
+#include "flow/GameController.h"
+#include "platform/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "puzzle/Rungle_GameplayController.h"
+#include "puzzle/Rungle_UI_Item_Manager.h"
+#include "presentation/AdsButton.h"
+#include "screens/CoinCounter.h"
+#include "screens/CoinFly.h"
+#include "screens/HomeUI.h"
+#include "screens/ScreenSound.h"
+#include "services/FireBaseManager.h"
+#include "services/MasterControl.h"
+
+namespace rungle {
+namespace {
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { WinUI::Instance = nullptr; });
+    return true;
+}();
+
+void LogEvent(const std::string& name) {
+    if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(name);
+}
+
+}  // namespace
+
+void WinUI::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+int WinUI::Earned() const { return GameController::Instance ? GameController::Instance->currentEarnedCoin : 0; }
+
+void WinUI::Active() {
+    activeDone = false;
+    if (rewardText) rewardText->SetText("+" + std::to_string(Earned()));
+    ShowGrade();
+    Panel::Active();
+    didClickNext = false;
+    if (adRewardButton) adRewardButton->SetAvailable();
+    StartCoroutine(RewardIE());
+}
+
+void WinUI::Deactive() {
+    StopAllCoroutines();
+    Panel::Deactive();
+}
+
+void WinUI::ShowGrade() {
+    const Rungle_GameplayController* puzzle = Rungle_GameplayController::Instance;
+    if (!puzzle) return;
+    static const char* const kTitles[3] = {"PERFECT!", "GREAT!", "SOLVED!"};
+    const int grade = puzzle->lastBestResult >= 0 && puzzle->lastBestResult <= 2 ? puzzle->lastBestResult : 2;
+    if (titleText) titleText->SetText(kTitles[grade]);
+    if (movesText)
+        movesText->SetText(std::to_string(puzzle->lastMove) + " moves, best " + std::to_string(puzzle->lastBest));
+    if (medalImage && puzzle->uiItemManager) medalImage->SetPicture(puzzle->uiItemManager->bestSprites[size_t(grade)]);
+}
+
+Sequence WinUI::RewardIE() {
+    co_await WaitSeconds(rewardDelaySec);
+    activeDone = true;
+    ScreenSound::CoinReward();
+    FlyCoins(Earned());
+}
+
+void WinUI::FlyCoins(int amount) {
+    const Vec2 start = rewardTrans ? rewardTrans->LocalToWorld({0, 0}) : Vec2{540, 960};
+    const Vec2 end = CoinCounter::Instance && CoinCounter::Instance->coinIconTrans
+                         ? CoinCounter::Instance->coinIconTrans->LocalToWorld({0, 0})
+                         : Vec2{540, 1800};
+    // The amount is taken now: Next resets the flow's amount while the coins are still flying.
+    auto land = [amount] {
+        CoinManage::AddGem(amount);
+        ScreenSound::SingleCoin();
+    };
+    if (CoinFly::Instance) CoinFly::Instance->Show(start, end, land);
+    else land();
+}
+
+void WinUI::RewardAction() {
+    CoinManage::AddGem(Earned());
+    ScreenSound::SingleCoin();
+}
+
+void WinUI::Button_Next() {
+    if (didClickNext) return;
+    didClickNext = true;
+    if (!activeDone) CoinManage::AddGem(Earned());
+    ScreenSound::Click();
+    Deactive();
+    if (GameController::Instance) GameController::Instance->NextLevel();
+}
+
+void WinUI::Button_Home() {
+    if (didClickNext) return;
+    if (!activeDone) CoinManage::AddGem(Earned());
+    if (CoinFly::Instance) CoinFly::Instance->HideAll();
+    ScreenSound::Click();
+    if (GameController::Instance) GameController::Instance->Clear();
+    Deactive();
+    if (HomeUI::Instance) HomeUI::Instance->Active();
+    ScreenSound::FadeMusic(0.9f, 0.5f);
+}
+
+void WinUI::Button_Ad() {
+    if (didClickNext || !MasterControl::Instance) return;
+    MasterControl::Instance->ShowRewardedAd([](bool rewarded) {
+        if (!rewarded || !Instance) return;
+        const int level = GameController::Instance ? GameController::Instance->currentLevel : 0;
+        LogEvent("Ads_reward");
+        LogEvent(FireBaseManager::WithLevel("Reward_Endgame_", level));
+        if (Instance->adRewardButton) Instance->adRewardButton->SetUnavailable();
+        if (Instance->rewardText) Instance->rewardText->SetText("+" + std::to_string(2 * Instance->Earned()));
+        ScreenSound::CoinReward();
+        Instance->FlyCoins(Instance->Earned());
+    });
+}
+
+}  // namespace rungle

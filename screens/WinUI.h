@@ -1,0 +1,60 @@
+#pragma once
+// WinUI: the screen after a won level. Shows the coins earned, grants them with a coin flight,
+// offers the same amount again for a rewarded advertisement, shows the statistics block, and leads
+// to the next level or home. The amount is the level flow's currentEarnedCoin. Knows nothing of
+// grading.
+#include "platform/Sequence.h"
+#include "platform/ui/ITextLabel.h"
+#include "screens/Panel.h"
+
+namespace rungle {
+
+class AdsButton;
+class Image;
+class RectTransform;
+
+class WinUI : public Panel {
+public:
+    /// Set at PostInit; cleared when destroyed and on engine shutdown.
+    static inline WinUI* Instance = nullptr;
+
+    /// "+" and the amount; set in the scene.
+    ITextLabel* rewardText = nullptr;
+    /// Where the coin flight starts: the reward label's rectangle.
+    RectTransform* rewardTrans = nullptr;
+    AdsButton* adRewardButton = nullptr;
+    /// The grade's medal and title, and the moves line; any may be null.
+    Image* medalImage = nullptr;
+    ITextLabel* titleText = nullptr;
+    ITextLabel* movesText = nullptr;
+    /// Next has been pressed: Next, Home and the advert button are ignored.
+    bool didClickNext = false;
+    /// The reward step of the opening has run: the coins are on their way or granted.
+    bool activeDone = false;
+    /// Seconds from opening to the coin flight. 1.1.
+    float rewardDelaySec = 1.1f;
+
+    void PostInit() override { Instance = this; }
+    void Active() override;
+    void Deactive() override;
+    /// Grants currentEarnedCoin and plays the coin sound.
+    void RewardAction();
+    void Button_Next();
+    void Button_Home();
+    void Button_Ad();
+
+protected:
+    void OnApplicationFocus(bool) override { didClickNext = false; }
+    void OnApplicationPause(bool) override { didClickNext = false; }
+    void OnDestroy() override;
+
+private:
+    Sequence RewardIE();
+    /// Medal, title and moves of the win just made.
+    void ShowGrade();
+    /// Flies the coins and grants `amount` when they land.
+    void FlyCoins(int amount);
+    int Earned() const;
+};
+
+}  // namespace rungle
