@@ -1,8 +1,11 @@
 #pragma once
-// AdsButton: a button with an available and an unavailable look. For now it keeps the state and
-// tells its button whether it can be pressed; the pictures, objects and animation of each look
-// come with the counters issue. Knows nothing of what the button does.
+// AdsButton: a button with an available and an unavailable look — a picture per image, objects
+// shown only in one look, an animation state ("in" or "stop") and whether it can be pressed. The
+// puzzle's submit key and the win screen's advertisement reward are two. Knows nothing of what
+// the button does.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -10,17 +13,35 @@
 
 namespace rungle {
 
+class Animator;
+class Button;
+class GameObject;
+class Image;
+
 class AdsButton : public ComponentOf<AdsButton> {
 public:
-    /// Told true/false when the look changes: makes the button pressable or not. May be empty.
+    Button* thisButton = nullptr;  ///< made pressable or not; optional
+    std::vector<Image*> listImg;
+    std::vector<std::string> listAvailableSprite;    ///< picture names, one per image
+    std::vector<std::string> listUnavailableSprite;
+    std::vector<GameObject*> listAvailableObj;       ///< shown only in the available look
+    std::vector<GameObject*> listUnAvailableObj;     ///< shown only in the unavailable look
+    Animator* anim = nullptr;                        ///< optional
+    /// Told true/false with each look, for a pressable switch that is not a Button; may be empty.
     std::function<void(bool)> setPressable;
 
-    bool IsAvailable() const { return available_; }
+    /// thisButton's pressable switch; without a Button, whether the last look was the available one.
+    bool IsAvailable() const;
     void SetAvailable();
     void SetUnavailable();
+    /// Plays an animation state if anim is set.
+    void PlayAnim(const std::string& name);
+
     void Describe(nlohmann::json& out) const override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
+    void SetLook(bool available);
     bool available_ = false;
 };
 

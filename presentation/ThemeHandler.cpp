@@ -1,6 +1,9 @@
 #include "presentation/ThemeHandler.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Engine.h"
+#include "platform/Prefs.h"
 
 namespace rungle {
 namespace {
@@ -19,14 +22,46 @@ void ThemeHandler::Awake() {
     if (!Instance) Instance = this;
 }
 
+void ThemeHandler::Start() { CheckTheme(); }
+
 void ThemeHandler::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+void ThemeHandler::CheckTheme() {
+    currentTheme = static_cast<Theme>(Prefs::GetInt(THEME_KEY, 0));
+    isDarkMode = Prefs::GetInt(MODE_KEY, 0) == 1;
+    onThemeUpdated.Invoke(currentTheme, isDarkMode);
+}
+
+void ThemeHandler::SetTheme(int themeIndex) {
+    Prefs::SetInt(THEME_KEY, themeIndex);
+    // Until the posted work runs, currentTheme keeps the old index: a SetDarkMode meanwhile
+    // announces the old theme, and this one then announces the new theme with the stored mode.
+    if (Engine* engine = Engine::CurrentOrNull())
+        engine->Post([] {
+            if (Instance) Instance->CheckTheme();
+        });
+}
+
+void ThemeHandler::SetDarkMode(bool darkMode) {
+    Prefs::SetInt(MODE_KEY, darkMode ? 1 : 0);
+    if (!Instance) return;
+    Instance->isDarkMode = darkMode;
+    onThemeUpdated.Invoke(Instance->currentTheme, Instance->isDarkMode);
+}
+
 void ThemeHandler::SetLook(Theme theme, bool darkMode) {
+    Prefs::SetInt(THEME_KEY, int(theme));
+    Prefs::SetInt(MODE_KEY, darkMode ? 1 : 0);
     currentTheme = theme;
     isDarkMode = darkMode;
     onThemeUpdated.Invoke(theme, darkMode);
+}
+
+void ThemeHandler::Describe(nlohmann::json& out) const {
+    out["theme"] = int(currentTheme);
+    out["dark"] = isDarkMode;
 }
 
 }  // namespace rungle

@@ -1,7 +1,10 @@
 #pragma once
-// ThemeHandler: holds the look (theme and dark mode) and announces every change. For now the
-// look is set in code and announced; storing it and the restyling components come with the theme
-// issue. Knows nothing of what restyles itself.
+// ThemeHandler: holds the look — a theme chosen remotely ("Theme_UI", default Normal) and the
+// player's dark mode ("Theme_Mode_UI", 1 dark, anything else light) — stores both and announces
+// every change to `onThemeUpdated`. A new theme is announced on posted work after the call; dark
+// mode within it. Knows nothing of what restyles itself: listeners add and remove themselves.
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/Callbacks.h"
 #include "platform/Component.h"
 #include "presentation/Theme.h"
@@ -10,21 +13,36 @@ namespace rungle {
 
 class ThemeHandler : public ComponentOf<ThemeHandler> {
 public:
-    /// Set when the first handler wakes; cleared when it is destroyed and on engine shutdown.
+    static constexpr const char* THEME_KEY = "Theme_UI";
+    static constexpr const char* MODE_KEY = "Theme_Mode_UI";
+
+    /// Set when the first handler is created; cleared when it is destroyed and on engine shutdown.
     static inline ThemeHandler* Instance = nullptr;
     /// Called with (theme, dark mode) after every change. Cleared on engine shutdown.
     static inline CallbackList<Theme, bool> onThemeUpdated;
 
+    /// May hold an index beyond the named themes (a remote value of 2): elements without an
+    /// entry for it keep their look.
     Theme currentTheme = Theme::Normal;
     bool isDarkMode = false;
 
-    /// Takes the new look and announces it.
+    /// Reloads both keys and announces them.
+    void CheckTheme();
+    /// Stores the theme at once; reloads and announces it on the main thread's posted work.
+    static void SetTheme(int themeIndex);
+    /// Stores the mode and announces it with the current theme, within the call.
+    static void SetDarkMode(bool darkMode);
+
+    /// Stores and announces both at once; for code that sets the whole look (a test scene).
     void SetLook(Theme theme, bool darkMode);
     /// Dark mode of the handler in the scene; false when there is none.
     static bool IsDark() { return Instance && Instance->isDarkMode; }
 
+    void Describe(nlohmann::json& out) const override;
+
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 };
 

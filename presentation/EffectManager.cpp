@@ -1,0 +1,61 @@
+#include "presentation/EffectManager.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "presentation/AddEffect.h"
+
+namespace rungle {
+namespace {
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { EffectManager::Instance = nullptr; });
+    return true;
+}();
+
+}  // namespace
+
+void EffectManager::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void EffectManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void EffectManager::ShowAddEffect(int val, int type, Vec2 pos) {
+    AddEffect* effect = nullptr;
+    for (auto* e : listAddEffect)
+        if (e && e->IsReady()) {
+            effect = e;
+            break;
+        }
+    if (!effect) {
+        if (!AddCoinEffect) {
+            Log::Error("effects: no plus-count template set, nothing shown");
+            return;
+        }
+        GameObject& original = AddCoinEffect->gameObject();
+        GameObject* parent = original.parent();
+        GameObject& copy = GameObject::Clone(original, parent ? *parent : original);
+        effect = copy.GetComponent<AddEffect>();
+        if (!effect) return;
+        effect->isReady = true;
+        listAddEffect.push_back(effect);
+    }
+    effect->Play(val, type, pos);
+}
+
+void EffectManager::TurnOnExplore() {
+    if (AddCoinEffect) static_cast<IEffect*>(AddCoinEffect)->Play();
+}
+
+void EffectManager::TurnOffExplore() {
+    if (AddCoinEffect) static_cast<IEffect*>(AddCoinEffect)->Stop();
+}
+
+void EffectManager::ShowConfetti() {
+    if (confettiEffect) confettiEffect->Play();
+}
+
+}  // namespace rungle

@@ -1,0 +1,80 @@
+#include "presentation/LabelCoin.h"
+
+#include <string>
+
+#include "data/CoinManage.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "presentation/SoundManager.h"
+#include "screens/HomeUI.h"
+#include "screens/ShopGemUI.h"
+
+namespace rungle {
+namespace {
+
+const bool kResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] {
+        LabelCoin::Instance = nullptr;
+        LabelCoin::onCoinTextChanged.Clear();
+    });
+    return true;
+}();
+
+}  // namespace
+
+void LabelCoin::OnEnable() { Instance = this; }
+
+void LabelCoin::Start() {
+    coinTextAnim.clear();
+    for (auto* label : coinText) coinTextAnim.push_back(label ? label->gameObject().GetComponent<Animator>() : nullptr);
+    walletListener_ = CoinManage::onCoinChange.Add([this] { UpdateCoinText(); });
+    UpdateCoinText();
+    childObj = gameObject().GetChild(0);
+}
+
+void LabelCoin::OnDestroy() {
+    CoinManage::onCoinChange.Remove(walletListener_);
+    if (Instance == this) Instance = nullptr;
+}
+
+void LabelCoin::UpdateCoinText() {
+    if (!coinText.empty() && coinText[0]) {
+        coinText[0]->SetText(std::to_string(CoinManage::GetGem()));
+        Animator* anim = coinTextAnim.empty() ? nullptr : coinTextAnim[0];
+        // The first fill shows the balance without a bounce.
+        if (!first && anim && anim->gameObject().activeInHierarchy()) anim->SetTrigger("in");
+        for (size_t i = 1; i < coinText.size(); ++i)
+            if (coinText[i]) coinText[i]->SetText(coinText[0]->text());
+        onCoinTextChanged.Invoke(coinText[0]->text());
+    }
+    first = false;
+}
+
+void LabelCoin::Active() {
+    if (childObj) childObj->SetActive(true);
+}
+
+void LabelCoin::Deactive() {
+    if (childObj) childObj->SetActive(false);
+}
+
+void LabelCoin::Button_Plus() {
+    SoundManager::Play(SFX::clickSFX, 1, 0);
+    if (!ShopGemUI::Instance) return;
+    ShopGemUI::Instance->Active();
+    if (HomeUI::Instance && HomeUI::Instance->gameObject().activeSelf()) {
+        ShopGemUI::Instance->lastPanel = HomeUI::Instance;
+        HomeUI::Instance->Deactive();
+    }
+}
+
+void LabelCoin::RemapReferences(const CloneMap& map) {
+    for (auto*& t : coinText) t = map.MapComponent(t);
+    coinIconTrans = map.MapComponent(coinIconTrans);
+    childObj = map.Map(childObj);
+}
+
+}  // namespace rungle
