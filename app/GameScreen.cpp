@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiResources.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "screens/BoosterView.h"
 #include "screens/GameUI.h"
@@ -84,8 +85,13 @@ void BuildGameUI(GameObject& manager, Rungle_GameplayController& puzzle) {
 
     // Along the top: home and replay on the left, share and settings on the right of the counter.
     IconButton(panel, "Button_Home", Icon::HOME, {-460, 880}, 120, [&game] { game.Button_Home(); });
-    if (!Rewire(panel, "Button_Replay", {-325, 880}, {120, 120}, [&game] { game.Button_Replay(); }))
+    if (Button* replay = Rewire(panel, "Button_Replay", {-325, 880}, {120, 120}, [&game] { game.Button_Replay(); })) {
+        Text& caption = *replay->gameObject().Find("Caption")->GetComponent<Text>();
+        caption.fontName = UiResources::ICONS;
+        caption.SetText(Icon::Text(Icon::REPLAY));
+    } else {
         IconButton(panel, "Button_Replay", Icon::REPLAY, {-325, 880}, 120, [&game] { game.Button_Replay(); });
+    }
     IconButton(panel, "Button_Share", Icon::SHARE, {325, 880}, 120, [&game] { game.Button_Share(); });
     IconButton(panel, "Button_Setting", Icon::SETTINGS, {460, 880}, 120, [&game] { game.Button_Setting(); });
 
