@@ -14,6 +14,8 @@
 #include "platform/Clipboard.h"
 #include "platform/Log.h"
 #include "platform/backends/headless/Driver.h"
+#include "platform/backends/headless/HeadlessAudio.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/backends/headless/Screenshot.h"
 #include "platform/Files.h"
 #include "platform/backends/sdl/DesktopLoop.h"
@@ -115,6 +117,9 @@ int ShowAnalytics(const CommandLine& cl) {
 }
 
 int RunHeadless(const CommandLine& cl) {
+    // A silent sound card and haptics that write what they were asked to play into the log.
+    AudioMixer::Get().SetDevice(std::make_unique<HeadlessAudio>());
+    Haptics::SetDevice(std::make_unique<HeadlessHaptics>());
     App app(cl.app);
     Log::StartCapture();
     DriverHooks hooks{[&] { app.Boot(); }, [&] { app.Shutdown(); },

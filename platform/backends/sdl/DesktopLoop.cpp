@@ -5,8 +5,12 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/Haptics.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/backends/sdl/SdlAudio.h"
+#include "platform/backends/sdl/SdlHaptics.h"
 #include "platform/render/CanvasScaler.h"
 
 namespace rungle {
@@ -78,6 +82,10 @@ int RunDesktop(const DesktopHooks& hooks, int widthPx, int heightPx) {
         Log::Error(Format("desktop: cannot start the display (%s)", SDL_GetError()));
         return 1;
     }
+    // Sound and controller rumble are extras: without them the game runs silent and still.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) AudioMixer::Get().SetDevice(SdlAudio::Open());
+    else Log::Error(Format("desktop: no audio (%s), running silent", SDL_GetError()));
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) Haptics::SetDevice(std::make_unique<SdlHaptics>());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Window* window = SDL_CreateWindow("Rungle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx, heightPx,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -118,6 +126,8 @@ int RunDesktop(const DesktopHooks& hooks, int widthPx, int heightPx) {
         drawn = true;
     }
     hooks.shutdown();
+    AudioMixer::Get().SetDevice(nullptr);
+    Haptics::SetDevice(nullptr);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
