@@ -75,7 +75,8 @@ Sequence GameLoader::LoadSceneIE() {
     isLoadingDone = true;
     Log::Info(Format("loader: main scene let in (word list waits: %d)", count));
     // The loading screen has done its work once the main scene is in.
-    co_await Until([load] { return load->isDone(); });
+    auto activated = [load] { return load->isDone(); };  // named: see Until
+    co_await Until(activated);
     GameObject::Destroy(gameObject());
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -131,8 +132,22 @@ struct WaitEndOfFrame : WaitAwaiter {
     void await_suspend(Sequence::Handle h) const;
 };
 
+/// GCC 12 destroys a lambda temporary inside a co_await expression twice when the sequence is
+/// stopped at that wait (a heap-use-after-free for lambdas owning a shared_ptr or a string).
+/// Name such a condition first: `auto ready = [p] { return p->done; }; co_await Until(ready);`
+/// Lambdas that capture nothing, pointers or references are safe as temporaries.
+template <typename F>
+inline constexpr bool kSafeAwaitOperand =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>> ||
+    std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>;
+
 struct Until : WaitAwaiter {
-    explicit Until(std::function<bool()> condition) : cond(std::move(condition)) {}
+    template <typename F>
+    explicit Until(F&& condition) : cond(std::forward<F>(condition)) {
+        static_assert(kSafeAwaitOperand<F>,
+                      "name this lambda before awaiting it: GCC 12 destroys an owning lambda "
+                      "temporary in co_await twice (see the note above Until)");
+    }
     bool await_ready() const { return cond(); }
     void await_suspend(Sequence::Handle h) const;
     std::function<bool()> cond;

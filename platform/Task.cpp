@@ -104,7 +104,7 @@ TaskWait DelayRealtime(float seconds, CancellationToken token) {
     return w;
 }
 
-TaskWait WaitUntil(std::function<bool()> condition, CancellationToken token) {
+TaskWait WaitUntilCondition(std::function<bool()> condition, CancellationToken token) {
     TaskWait w;
     w.waiter.condition = std::move(condition);
     w.waiter.token = std::move(token);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -205,7 +206,16 @@ TaskWait Yield(CancellationToken token = {});
 TaskWait Delay(float seconds, CancellationToken token = {});
 /// Resumes after this many seconds of real time.
 TaskWait DelayRealtime(float seconds, CancellationToken token = {});
-/// Resumes in the first frame the condition holds (checked once a frame).
-TaskWait WaitUntil(std::function<bool()> condition, CancellationToken token = {});
+/// Resumes in the first frame the condition holds (checked once a frame). As with the sequences'
+/// Until, name a lambda that owns its captures before awaiting it (a GCC 12 fault).
+TaskWait WaitUntilCondition(std::function<bool()> condition, CancellationToken token);
+template <typename F>
+TaskWait WaitUntil(F&& condition, CancellationToken token = {}) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>> ||
+                      std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>,
+                  "name this lambda before awaiting it: GCC 12 destroys an owning lambda temporary in "
+                  "co_await twice");
+    return WaitUntilCondition(std::function<bool()>(std::forward<F>(condition)), std::move(token));
+}
 
 }  // namespace rungle

@@ -38,13 +38,15 @@ void GameReviewController::ShowReview() {
 
 Task<> GameReviewController::ReviewFlowIE(std::shared_ptr<IReviewService> service, CancellationToken token) {
     auto request = service->RequestReviewFlow();
-    co_await WaitUntil([request] { return request->isDone; }, token);
+    auto requestDone = [request] { return request->isDone; };  // named: see WaitUntil
+    co_await WaitUntil(requestDone, token);
     if (request->error != ReviewErrorCode::NoError) {
         Log::Error("RATE GG PLAY ERR: " + ReviewErrorName(request->error));
         co_return;
     }
     auto launch = service->LaunchReviewFlow(request->reviewInfo);
-    co_await WaitUntil([launch] { return launch->isDone; }, token);
+    auto launchDone = [launch] { return launch->isDone; };
+    co_await WaitUntil(launchDone, token);
     if (launch->error != ReviewErrorCode::NoError) {
         Log::Error("RATE GG PLAY ERR: " + ReviewErrorName(launch->error));
         co_return;

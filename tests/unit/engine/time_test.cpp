@@ -127,3 +127,24 @@ TEST_F(EngineTest, AFailingSequenceIsLoggedWithItsOwner) {
 
 }  // namespace
 }  // namespace rungle::test
+
+namespace rungle::test {
+namespace {
+
+// A stopped sequence must release what its named wait condition owns exactly once.
+TEST_F(EngineTest, StoppingASequenceAtAnOwningConditionReleasesItOnce) {
+    auto& w = Top("W").AddComponent<Waiter>();
+    auto flag = std::make_shared<bool>(false);
+    std::weak_ptr<bool> watch = flag;
+    w.StartCoroutine([](std::shared_ptr<bool> f) -> Sequence {
+        auto ready = [f] { return *f; };
+        co_await Until(ready);
+    }(std::move(flag)));
+    Frames(2);
+    EXPECT_FALSE(watch.expired());
+    w.StopAllCoroutines();
+    EXPECT_TRUE(watch.expired());
+}
+
+}  // namespace
+}  // namespace rungle::test
