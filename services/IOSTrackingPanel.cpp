@@ -47,6 +47,8 @@ IOSTrackingPanel& IOSTrackingPanel::Build(GameObject& parent) {
         "We show ads that fit you better when you allow tracking. You can change this at any time in Settings.",
         "Continue");
     auto* self = &panel.AddComponent<IOSTrackingPanel>();
+    // The panel is built hidden, so it would not wake (and register) before its first showing.
+    if (!Instance) Instance = self;
     TrackingPanelView::Wire(panel, [self] { self->ShowDiaglog(); }, [self] { self->ClosePanel(); });
     return *self;
 }

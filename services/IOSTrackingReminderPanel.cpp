@@ -50,6 +50,8 @@ IOSTrackingReminderPanel& IOSTrackingReminderPanel::Build(GameObject& parent) {
         "Allow tracking in Settings to see ads that fit you better and keep Rungle free.",
         "Settings");
     auto* self = &panel.AddComponent<IOSTrackingReminderPanel>();
+    // The panel is built hidden, so it would not wake (and register) before its first showing.
+    if (!Instance) Instance = self;
     TrackingPanelView::Wire(panel, [self] { self->OpenSettings(); }, [self] { self->ClosePanel(); });
     return *self;
 }

@@ -96,7 +96,8 @@ GameObject& ReviewDialog::Dialog() {
         std::string name = "Star" + std::to_string(i + 1);
         GameObject& star = Box(card, name.c_str(), {-300.0f + 150.0f * float(i), 60}, {130, 130}, "star", Color::Hex(0xC8CCD6));
         starImages_.push_back(star.GetComponent<Image>());
-        star.AddComponent<Button>().onClick.Add([this, i] {
+        star.AddComponent<Button>().onClick.Add([this, i, alive = alive_] {
+            if (!*alive) return;
             stars = i + 1;
             for (size_t k = 0; k < starImages_.size(); ++k)
                 starImages_[k]->color = Color::Hex(int(k) <= i ? 0xF5B82E : 0xC8CCD6);
@@ -104,13 +105,16 @@ GameObject& ReviewDialog::Dialog() {
     }
     GameObject& rate = Box(card, "Button_Rate", {180, -200}, {340, 140}, "pill", Color::Hex(0x2A66D1));
     Label(rate, "Rate", 56, Color::White());
-    rate.AddComponent<Button>().onClick.Add([this] {
+    rate.AddComponent<Button>().onClick.Add([this, alive = alive_] {
+        if (!*alive) return;
         Log::Info(Format("review: rated %d stars", stars));
         Finish();
     });
     GameObject& later = Box(card, "Button_NotNow", {-180, -200}, {340, 140}, "pill", Color::Hex(0x8A93A6));
     Label(later, "Not now", 56, Color::White());
-    later.AddComponent<Button>().onClick.Add([this] { Finish(); });
+    later.AddComponent<Button>().onClick.Add([this, alive = alive_] {
+        if (*alive) Finish();
+    });
     return root;
 }
 

@@ -16,6 +16,7 @@ class Image;
 
 class ReviewDialog : public IReviewService {
 public:
+    ~ReviewDialog() override { *alive_ = false; }
     std::shared_ptr<ReviewOperation> RequestReviewFlow() override;
     std::shared_ptr<ReviewOperation> LaunchReviewFlow(int reviewInfo) override;
 
@@ -29,6 +30,8 @@ private:
     GameObject* dialog_ = nullptr;
     std::vector<Image*> starImages_;
     int nextInfo_ = 1;
+    /// Read by the dialog's buttons, which may outlive this service when its owner goes first.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace rungle
