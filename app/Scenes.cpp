@@ -3,6 +3,7 @@
 #include "app/GameplayScene.h"
 #include "app/LoadingScene.h"
 #include "app/MainScene.h"
+#include "app/PresentationScene.h"
 #include "app/TestScene.h"
 #include "platform/Engine.h"
 
@@ -14,6 +15,7 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene("Gameplay", BuildGameplayScene);
     engine.RegisterScene("Loading", BuildLoadingScene);
     engine.RegisterScene("Main", BuildMainScene);
+    engine.RegisterScene("Presentation", BuildPresentationScene);
 }
 
 }  // namespace rungle
