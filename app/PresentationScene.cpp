@@ -190,7 +190,7 @@ void Effects(GameObject& canvas, PresentationDemo& demo) {
     plus.SetActive(false);
     auto& add = plus.AddComponent<AddEffect>();
     Text& text = Label(plus, "Text_Add", "+1", {0, 0}, {300, 120}, 84, ACCENT, ACCENT_DARK);
-    text.SetSprites({"icon_hint", "icon_skip"});
+    text.SetSprites({"badge_hint", "badge_skip"});
     add.textHint = &text;
     auto& manager = canvas.AddChild("EffectManager").AddComponent<EffectManager>();
     manager.AddCoinEffect = &add;
@@ -228,7 +228,8 @@ void BuildPresentationScene(Scene& scene) {
     GameObject& festive = card.AddChild("Festive");
     festive.AddComponent<RectTransform>().Stretch();
     Pictured(festive, "", "noel_card");
-    Label(card, "Text_Card", "Coins fly to the counter", {0, -10}, {700, 100}, 52);
+    Label(card, "Text_Card", "Coins fly to the counter", {0, -10}, {700, 100}, 52, {INK.normal, 0xFFF6E0},
+          {INK_DARK.normal, 0xF6E7C8});
 
     auto& demo = canvas.AddChild("Demo").AddComponent<PresentationDemo>();
     Effects(canvas, demo);

@@ -94,6 +94,11 @@ void ThemeArt::Register() {
         library.Add("icon_skip", PictureFactory::Icon(*icons, 0xE044, 96));   // skip next
         library.Add("icon_video", PictureFactory::Icon(*icons, 0xE04B, 96));  // video camera
         library.Add("icon_lock", PictureFactory::Icon(*icons, Icon::LOCK, 96));
+        // Inline pictures of labels are drawn as painted, so these carry their own colours.
+        auto gold = [](int, int) { return Rgba8{232, 168, 20, 255}; };
+        auto blue = [](int, int) { return Rgba8{42, 95, 196, 255}; };
+        library.Add("badge_hint", Painted(PictureFactory::Icon(*icons, Icon::LIGHTBULB, 96), gold));
+        library.Add("badge_skip", Painted(PictureFactory::Icon(*icons, 0xE044, 96), blue));
     }
 }
 
