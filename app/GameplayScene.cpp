@@ -158,12 +158,13 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
     puzzle.uiItemManager = &board;
     board.itemSizeY = kBoxSize;
 
-    GameObject& bestObj = Box(boardObj, "Best", {-60, 840}, {300, 100});
+    constexpr float kCounterY = 720, kFirstY = 540, kMedalX = 140;
+    GameObject& bestObj = Box(boardObj, "Best", {-60, kCounterY}, {300, 100});
     auto& best = Label(bestObj, "0/0", 72, INK);
     board.bestText = &best;
     // Behind the medal: a halo while the moves are at most two over the best, and sparkles while
     // they are within it.
-    GameObject& halo = Box(boardObj, "MedalHalo", {140, 840}, {130, 130});
+    GameObject& halo = Box(boardObj, "MedalHalo", {kMedalX, kCounterY}, {130, 130});
     auto& haloImage = halo.AddComponent<Image>();
     haloImage.SetPicture("circle");
     haloImage.color = Color::Hex(0xFFE9A8);
@@ -171,34 +172,43 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
     board.bestEffs1 = {&halo};
     for (int side : {-1, 1}) {
         GameObject& sparkle = Box(boardObj, side < 0 ? "SparkleLeft" : "SparkleRight",
-                                  {140 + side * 78.0f, 840 + side * 30.0f}, {34, 34});
+                                  {kMedalX + side * 78.0f, kCounterY + side * 30.0f}, {34, 34});
         auto& star = sparkle.AddComponent<Image>();
         star.SetPicture("star");
         star.color = Color::Hex(0xE9A91C);
         star.raycastTarget = false;
         board.bestEffs.push_back(&sparkle);
     }
-    GameObject& medal = Box(boardObj, "Medal", {140, 840}, {96, 96});
+    GameObject& medal = Box(boardObj, "Medal", {kMedalX, kCounterY}, {96, 96});
     auto& medalImage = medal.AddComponent<Image>();
     medalImage.SetPicture(board.bestSprites[0]);
     medalImage.raycastTarget = false;
     board.bestImages = {&medalImage};
 
-    board.firstItem = &Row(boardObj, "First", {0, 660});
+    board.firstItem = &Row(boardObj, "First", {0, kFirstY});
     board.firstItem->isChangeSprite = false;
 
-    GameObject& view = Box(boardObj, "Chain", {0, 250}, {1080, 620});
+    // The chain shows two rows: the board scrolls so that the row being typed and the one before
+    // it are in view. The content hangs from the view's top and grows downwards with the rows.
+    const float viewHeightY = 2 * board.itemSpacing + 2 * kBoxSize + board.itemSpacing1;
+    const float viewTopY = kFirstY - kBoxSize / 2 - 15;
+    GameObject& view = Box(boardObj, "Chain", {0, viewTopY - viewHeightY / 2}, {1080, viewHeightY});
     auto& scroll = view.AddComponent<ScrollView>();
-    GameObject& content = Box(view, "Content", {0, 0}, {1080, 620});
-    scroll.content = content.GetComponent<RectTransform>();
+    GameObject& content = Box(view, "Content", {0, 0}, {1080, viewHeightY});
+    auto& contentRect = *content.GetComponent<RectTransform>();
+    contentRect.anchorMin = contentRect.anchorMax = contentRect.pivot = {0.5f, 1};
+    scroll.content = &contentRect;
     board.scrollviewRect = view.GetComponent<RectTransform>();
     board.scrollContent = scroll.content;
     board.scrollView = &scroll;
-    board.offsetMin = board.offsetMin1 = {-540, -60};
-    board.offsetMax = board.offsetMax1 = {540, 560};
-    board.listItem = {&Row(content, "Row", {0, 225})};
+    board.offsetMin = board.offsetMin1 = {-540, viewTopY - viewHeightY};
+    board.offsetMax = board.offsetMax1 = {540, viewTopY};
+    Rungle_Item& row = Row(content, "Row", {0, -(board.itemSpacing + kBoxSize / 2)});
+    auto& rowRect = *row.gameObject().GetComponent<RectTransform>();
+    rowRect.anchorMin = rowRect.anchorMax = {0.5f, 1};
+    board.listItem = {&row};
 
-    board.lastItem = &Row(boardObj, "Last", {0, -140});
+    board.lastItem = &Row(boardObj, "Last", {0, viewTopY - viewHeightY - 35 - kBoxSize / 2});
     board.lastItem->isLastItem = true;
 }
 

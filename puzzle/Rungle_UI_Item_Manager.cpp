@@ -82,6 +82,7 @@ void Rungle_UI_Item_Manager::SetupNewLevel(const std::string& startWord, const s
     if (firstItem) firstItem->SetContent(Upper(startWord));
     if (lastItem) lastItem->SetContent(Upper(endWord));
     lastIndex = 0;
+    FitContent(0);
     CheckBoard(0);
     SetBestText(0);
     if (lastItem) lastItem->CheckWithAnswer(Lower(startWord), Lower(endWord));
@@ -108,6 +109,7 @@ void Rungle_UI_Item_Manager::UpdateText(const std::string& currentWord, int curr
 
     if (currentWordIndex != lastIndex) {
         lastIndex = currentWordIndex;
+        FitContent(currentWordIndex);
         CheckBoard(currentWordIndex);
         SetBestText(currentWordIndex);
         return;
@@ -115,10 +117,13 @@ void Rungle_UI_Item_Manager::UpdateText(const std::string& currentWord, int curr
     if (currentWordIndex < 2) return;
     const float rows = float(currentWordIndex - 1);
     const float target = itemSizeY * rows + itemSpacing + itemSpacing1 * rows;
-    if (std::fabs(target - ContentY()) > 15 && !contentMoving_) StartCoroutine(MoveContentIE(target, 0.25f));
+    if (std::fabs(target - ContentY()) > 15 && !contentMoving_) contentMove_ = StartCoroutine(MoveContentIE(target, 0.25f));
 }
 
 void Rungle_UI_Item_Manager::CheckBoard(int currentIndex) {
+    // The row change decides where the content goes; a scroll begun while typing in the row
+    // before (a hint types and submits in one frame) would otherwise carry it back there.
+    StopContentMove();
     if (currentIndex == 0) {
         SetScrollOffsets(offsetMin, offsetMax);
         SetContentPosition({0, 0});
@@ -144,7 +149,7 @@ Sequence Rungle_UI_Item_Manager::PlaceContentNextFrameIE(int currentIndex) {
 
 Sequence Rungle_UI_Item_Manager::MoveContentIE(float targetY, float durationSec) {
     contentMoving_ = true;
-    const float savedRate = decelerationRate;
+    savedDecelerationRate_ = decelerationRate;
     SetDecelerationRate(0);
     const float fromY = ContentY();
     float elapsedSec = 0;
@@ -156,8 +161,34 @@ Sequence Rungle_UI_Item_Manager::MoveContentIE(float targetY, float durationSec)
         Vec2 p = scrollContent ? scrollContent->anchoredPosition : contentPosition_;
         SetContentPosition({p.x, fromY + (targetY - fromY) * eased});
     }
-    SetDecelerationRate(savedRate);
+    SetDecelerationRate(savedDecelerationRate_);
     contentMoving_ = false;
+}
+
+void Rungle_UI_Item_Manager::OnDisable() {
+    // Hiding stops the move's sequence; without this the board would think it still moving and
+    // never scroll again, with the scroll view's deceleration left at 0.
+    StopContentMove();
+}
+
+void Rungle_UI_Item_Manager::StopContentMove() {
+    if (!contentMoving_) return;
+    StopCoroutine(contentMove_);
+    SetDecelerationRate(savedDecelerationRate_);
+    contentMoving_ = false;
+}
+
+void Rungle_UI_Item_Manager::FitContent(int currentIndex) {
+    if (!scrollContent) return;
+    if (contentMinHeight_ < 0) contentMinHeight_ = scrollContent->sizeDelta.y;
+    // The scroll view keeps a drag within the content, so the content must reach as far as the
+    // board scrolls it for this row, on a row change (CheckBoard) or while typing (UpdateText);
+    // otherwise a drag snaps the column back.
+    const float rows = float(currentIndex);
+    const float reach = currentIndex >= 2
+                            ? itemSpacing + std::fmax(itemSizeY * rows, (itemSizeY + itemSpacing1) * (rows - 1))
+                            : 0;
+    scrollContent->sizeDelta.y = contentMinHeight_ + reach;
 }
 
 void Rungle_UI_Item_Manager::SetContentPosition(Vec2 position) {

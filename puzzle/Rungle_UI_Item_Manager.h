@@ -108,6 +108,9 @@ public:
     /// Copies carry the settings; rows and effects are the scene's to point at the copies.
     Rungle_UI_Item_Manager(const Rungle_UI_Item_Manager& o);
 
+protected:
+    void OnDisable() override;
+
 private:
     void SetBestText(int index);
     void CheckBoard(int currentIndex);
@@ -118,8 +121,15 @@ private:
     void SetScrollOffsets(Vec2 min, Vec2 max);
     void SetVerticalScrolling(bool on);
     void SetDecelerationRate(float rate);
+    void FitContent(int currentIndex);
+    void StopContentMove();
 
     bool contentMoving_ = false;
+    SequenceHandle contentMove_;
+    /// The deceleration rate to restore when a move of the content ends.
+    float savedDecelerationRate_ = 0;
+    /// The content's height as the scene set it (at least the view's); -1 until first needed.
+    float contentMinHeight_ = -1;
     Vec2 contentPosition_{};  // used when there is no content rectangle
 };
 

@@ -1,0 +1,64 @@
+// The word board's scrolling column: once the chain has three rows the player may drag it, and
+// the drag reaches from the first row to where the board scrolled for the row being typed.
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "tests/unit/gameplay/GameplayFixture.h"
+
+namespace rungle::test {
+namespace {
+
+TEST_F(GameplayTest, TheChainScrollsByHandFromTheFirstRowToTheRowBeingTyped) {
+    // A two-row window over the column, the content hanging from its top as in the game.
+    GameObject& view = Top("Chain");
+    auto& viewRect = view.AddComponent<RectTransform>();
+    auto& scroll = view.AddComponent<ScrollView>();
+    auto& content = view.AddChild("Content").AddComponent<RectTransform>();
+    content.anchorMin = content.anchorMax = content.pivot = {0.5f, 1};
+    content.sizeDelta = {1080, 365};
+    scroll.content = &content;
+    board->scrollviewRect = &viewRect;
+    board->scrollContent = &content;
+    board->scrollView = &scroll;
+    board->offsetMin = board->offsetMin1 = {-540, -182.5f};
+    board->offsetMax = board->offsetMax1 = {540, 182.5f};
+
+    // Submit types each word and submits it in one frame, as a hint does: a scroll begun by the
+    // typing is under way at every row change, which must not carry the content back.
+    SetUp();
+    Submit("cord");
+    Frames(2);
+    EXPECT_FALSE(scroll.vertical);
+    Submit("card");
+    Submit("ward");
+    Frames(2);
+    ASSERT_TRUE(scroll.vertical);
+    const float typedY = content.anchoredPosition.y;
+    EXPECT_FLOAT_EQ(typedY, board->itemSpacing + board->itemSizeY * 3);
+
+    struct Drag {
+        float dy;
+        float expectedY;
+    };
+    const Drag drags[] = {
+        {-300, typedY - 300},  // back towards the first rows
+        {-5000, 0},            // held at the first row
+        {5000, typedY},        // held where the board put the row being typed
+    };
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.dy);
+        scroll.OnDrag({0, 0}, {0, d.dy});
+        EXPECT_FLOAT_EQ(content.anchoredPosition.y, d.expectedY);
+    }
+
+    // Hidden in the middle of a scroll, the board is free to scroll again when shown.
+    const float rate = scroll.decelerationRate;
+    Type("w");
+    ASSERT_TRUE(board->IsContentMoving());
+    board->gameObject().SetActive(false);
+    board->gameObject().SetActive(true);
+    EXPECT_FALSE(board->IsContentMoving());
+    EXPECT_FLOAT_EQ(scroll.decelerationRate, rate);
+}
+
+}  // namespace
+}  // namespace rungle::test
