@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/CoinAddEffectUI.h"
+#include "presentation/LabelCoin.h"
 #include "tests/unit/data/DataFixture.h"
 
 namespace rungle::test {
@@ -73,6 +74,21 @@ TEST_F(CoinEffectTest, AFourthOverlappingBurstGrowsThePoolByTwenty) {
     for (int r : runs) EXPECT_EQ(r, 1);
     Burst(&runs[0]);  // the pool is free again: nothing new is made
     EXPECT_EQ(effect->listImageCoin.size(), 80u);
+}
+
+TEST_F(CoinEffectTest, TheSpaceKeyThrowsFiveCoinsFromTheFrontOfThePoolSkippingBusyOnes) {
+    GameObject& counterObject = Top("LabelCoin");
+    auto& icon = counterObject.AddComponent<RectTransform>();
+    counterObject.AddComponent<LabelCoin>().coinIconTrans = &icon;
+    effect->listImageCoin[1]->SetActive(true);  // two coins still in flight
+    effect->listImageCoin[3]->SetActive(true);
+    engine->input().QueueKey(Key::Space, true);
+    Frames(1);
+    EXPECT_EQ(effect->CoinsInFlight(), 2 + 3) << "busy coins are skipped, not replaced";
+    EXPECT_EQ(effect->listImageCoin.size(), 60u);
+    engine->input().QueueKey(Key::Space, false);
+    Frames(70);
+    EXPECT_EQ(effect->CoinsInFlight(), 2);
 }
 
 }  // namespace
