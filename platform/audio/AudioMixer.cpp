@@ -47,6 +47,8 @@ VoiceId AudioMixer::Start(PlayerId player, const ClipRef& clip, float volume, bo
         playerVolume = PlayerVolume(player);
     }
     PlayEvent event{clip->name, Time::realtimeSinceStartup(), volume * playerVolume, oneShot, loop};
+    // A long session keeps only the recent past: the record is for tests and the driver.
+    if (played_.size() >= kPlayedKept) played_.erase(played_.begin(), played_.begin() + long(kPlayedKept / 2));
     played_.push_back(event);
     if (device_) device_->OnPlay(event);
     return id;

@@ -4,7 +4,7 @@
 // sum of all voices, each resampled from its clip's rate and scaled by its own volume and its
 // player's volume, clipped to -1..1. Calls come from the main thread; Mix may come from the
 // device's thread, so the voice table sits behind one lock held only for a few microseconds.
-// Every start is kept in `played()` (cleared on engine shutdown) so tests can assert sounds.
+// Recent starts are kept in `played()` (cleared on engine shutdown) so tests can assert sounds.
 // Knows nothing of scene objects.
 #include <cstdint>
 #include <memory>
@@ -23,6 +23,8 @@ using PlayerId = std::uint32_t;
 class AudioMixer {
 public:
     static constexpr int kOutputRate = 22050;
+    /// Starts kept in played(); the older half is dropped when it fills.
+    static constexpr size_t kPlayedKept = 4096;
 
     /// The one mixer of the process.
     static AudioMixer& Get();
