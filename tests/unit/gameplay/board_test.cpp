@@ -60,5 +60,39 @@ TEST_F(GameplayTest, TheChainScrollsByHandFromTheFirstRowToTheRowBeingTyped) {
     EXPECT_FLOAT_EQ(scroll.decelerationRate, rate);
 }
 
+TEST_F(GameplayTest, TypingBringsTheRowBackIntoViewFromTheThirdRowOnly) {
+    auto& content = Top("Content").AddComponent<RectTransform>();
+    board->scrollContent = &content;
+    SetUp();
+    for (int row = 0; row < 2; ++row) {
+        Type("w");
+        EXPECT_FALSE(board->IsContentMoving()) << "row " << row;
+        Submit(row == 0 ? "cord" : "card");
+    }
+    for (const char* word : {"ward", "word", "lord"}) Submit(word);
+    Frames(20);
+    ASSERT_EQ(puzzle->currentWordIndex, 5);
+    EXPECT_EQ(board->listItem.size(), 6u);  // one row added per row reached, none more
+
+    // Typing in row 5 aims at 160 * 4 + 25 + 15 * 4 = 725; the row change put the content at
+    // 25 + 160 * 5 = 825.
+    struct Case {
+        float startY;
+        bool moves;
+    };
+    const Case cases[] = {{825, true}, {740, false}, {710, false}, {709, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startY);
+        content.anchoredPosition.y = c.startY;
+        Type("c");
+        EXPECT_EQ(board->IsContentMoving(), c.moves);
+        Frames(20);
+        EXPECT_FLOAT_EQ(content.anchoredPosition.y, c.moves ? 725 : c.startY);
+        puzzle->OnDeleteClick();  // back to an empty row 5
+        Frames(20);
+    }
+    EXPECT_EQ(board->listItem.size(), 6u);
+}
+
 }  // namespace
 }  // namespace rungle::test
