@@ -3,6 +3,8 @@
 
 #include "../data/DataFixture.h"
 #include "platform/Prefs.h"
+#include "platform/Application.h"
+#include "platform/ui/Button.h"
 #include "services/GameReviewController.h"
 
 namespace rungle::test {
@@ -83,6 +85,49 @@ TEST_F(ReviewTest, ASecondControllerRemovesItself) {
     Frames(2);
     EXPECT_EQ(engine->FindObject("Other"), nullptr);
     EXPECT_NE(GameReviewController::Instance, nullptr);
+}
+
+}  // namespace
+}  // namespace rungle::test
+
+namespace rungle::test {
+namespace {
+
+class ReviewDialogTest : public DataTest {
+protected:
+    ~ReviewDialogTest() override { Application::SetSceneValue("reviewService", ""); }
+    void Click(const std::string& path) {
+        GameObject* o = engine->FindObject(path);
+        ASSERT_NE(o, nullptr) << path;
+        o->GetComponent<Button>()->onClick.Invoke();
+    }
+};
+
+TEST_F(ReviewDialogTest, TheDesktopDialogEndsTheLaunchWhenRated) {
+    Top("Canvas");
+    auto& c = Top("GameReviewController").AddComponent<GameReviewController>();
+    Frames(1);
+    c.ShowReview();
+    Frames(2);
+    ASSERT_NE(engine->FindObject("Canvas/ReviewDialog"), nullptr);
+    EXPECT_TRUE(engine->FindObject("Canvas/ReviewDialog")->activeSelf());
+    Click("Canvas/ReviewDialog/Card/Star4");
+    Click("Canvas/ReviewDialog/Card/Button_Rate");
+    EXPECT_FALSE(engine->FindObject("Canvas/ReviewDialog")->activeSelf());
+    Frames(3);
+    EXPECT_EQ(Prefs::GetInt("Rate"), 1);
+}
+
+TEST_F(ReviewDialogTest, AStoreThatIsNotThereFailsTheRequest) {
+    Application::SetSceneValue("reviewService", "unavailable");
+    auto& c = Top("GameReviewController").AddComponent<GameReviewController>();
+    Frames(1);
+    Log::StartCapture();
+    c.ShowReview();
+    Frames(3);
+    EXPECT_TRUE(Logged(Log::StopCapture(), "RATE GG PLAY ERR: PlayStoreNotFound"));
+    EXPECT_EQ(engine->FindObject("ReviewDialog"), nullptr);
+    EXPECT_EQ(Prefs::GetInt("Rate", 0), 0);
 }
 
 }  // namespace
