@@ -45,7 +45,7 @@ protected:
         Connectivity::CheckInternet([&](bool online) { answer = online; ++calls; }, false);
         for (int i = 0; i < 20000 && !answer; ++i) {
             Frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // lets the servers answer within a budget
         }
         Frames(30);
         auto captured = Log::StopCapture();
@@ -165,7 +165,7 @@ TEST_F(InternetCheckTest, RealPingOfTheLoopback) {
     Connectivity::StartBestHostSearch();
     for (int i = 0; i < 5000 && !Logged(Log::Captured(), "Ping Host: "); ++i) {
         Frames(1);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // lets the servers answer within a budget
     }
     EXPECT_EQ(Connectivity::bestHost(), "127.0.0.1");
     Pages(pageA.url(), RefusingUrl(), RefusingUrl());
