@@ -97,14 +97,25 @@ void SoundManager::SetActivating(AudioType type, bool active) {
 
 void SoundManager::SetMusicAndSoundAds(bool on) {
     if (!on) {
-        tempSoundBool = soundBool_;
-        tempMusicBool = musicBool_;
+        // A second advertisement opening over the first must not remember the muted switches,
+        // or closing it would leave the game silent for good.
+        if (!mutedForAd_) {
+            tempSoundBool = soundBool_;
+            tempMusicBool = musicBool_;
+        }
+        mutedForAd_ = true;
         SetActivating(AudioType::Sound, false);
         SetActivating(AudioType::Music, false);
-    } else {
-        SetActivating(AudioType::Sound, tempSoundBool);
-        SetActivating(AudioType::Music, tempMusicBool);
+        return;
     }
+    if (!mutedForAd_) {
+        // Nothing was remembered: restoring would turn off whatever the player has on.
+        Log::Info("sound: an advertisement closed that had not muted the game; switches left as they are");
+        return;
+    }
+    mutedForAd_ = false;
+    SetActivating(AudioType::Sound, tempSoundBool);
+    SetActivating(AudioType::Music, tempMusicBool);
 }
 
 void SoundManager::PlaySFX(SFX name, float volume, float delaySec) {

@@ -54,7 +54,8 @@ public:
     /// and music off pauses it.
     void SetActivating(AudioType type, bool active);
     /// false: remembers the sound and music switches and turns both off (stored as 0); true: puts
-    /// the remembered ones back. Called by the advertising adapter around an advertisement.
+    /// the remembered ones back. Called by the advertising adapter around an advertisement. A
+    /// second opening keeps the first memory; a closing with nothing remembered changes nothing.
     void SetMusicAndSoundAds(bool on);
 
     /// volume 0..1; delaySec > 0 waits that long in game time and plays 0.15 louder. singleCoin
@@ -109,6 +110,7 @@ private:
     bool soundBool_ = true;
     bool musicBool_ = true;
     bool vibrateBool_ = true;
+    bool mutedForAd_ = false;  ///< between an advertisement's opening and its closing
 };
 
 }  // namespace rungle

@@ -144,6 +144,43 @@ TEST_F(SoundTest, AdvertisementMutesThroughTheStoreAndRestoresTheSwitches) {
     EXPECT_FALSE(s.IsMusicPlaying());
 }
 
+TEST_F(SoundTest, ChangingToAnotherClipFadesWhileTheSameClipOnlySetsTheVolume) {
+    auto& s = Make();
+    auto menu = std::make_shared<AudioClip>();
+    menu->name = "menu";
+    menu->samples.assign(22050 * 5, 0.2f);
+    s.soundPrefab.clips.push_back({menu, SFX::menutheme});
+    Frames(1);
+    Log::StartCapture();
+    s.ChangeMusic(SFX::theme, 0.4f, false, false);
+    EXPECT_FLOAT_EQ(Volume(), 0.4f);
+    s.ChangeMusic(SFX::menutheme, 0.7f, false, false);
+    EXPECT_EQ(s.musicPlayer->clip->name, "sounds/theme") << "fading out first";
+    Frames(70);  // 0.5 s out, 0.5 s in
+    auto lines = Log::StopCapture();
+    int fades = 0;
+    for (auto& l : lines) fades += l.text == "ISISIS:False";
+    EXPECT_EQ(fades, 1) << "one faded change, none for the same clip";
+    EXPECT_EQ(s.musicPlayer->clip->name, "menu");
+    EXPECT_FLOAT_EQ(Volume(), 0.7f);
+    EXPECT_FALSE(s.isChanging);
+}
+
+TEST_F(SoundTest, StackedOrUnmatchedAdvertisementCallsNeverLeaveTheGameMuted) {
+    auto& s = Make();
+    Frames(1);
+    s.SetMusicAndSoundAds(true);  // a close with no open
+    EXPECT_TRUE(s.soundBool());
+    EXPECT_TRUE(s.musicBool());
+    s.SetMusicAndSoundAds(false);  // an interstitial, then a rewarded one over it
+    s.SetMusicAndSoundAds(false);
+    s.SetMusicAndSoundAds(true);
+    EXPECT_EQ(Prefs::GetInt("SoundOn", -1), 1);
+    EXPECT_EQ(Prefs::GetInt("Music", -1), 1);
+    EXPECT_TRUE(s.IsMusicPlaying());
+    EXPECT_FLOAT_EQ(Volume(), 0.9f);
+}
+
 TEST_F(SoundTest, ScreamAndSingleCoinNeverReadTheClipList) {
     SoundPrefab table;
     auto clip = std::make_shared<AudioClip>();
