@@ -1,5 +1,6 @@
 #pragma once
-// TextGem: a self-updating label showing the coin count, following the coin counter's text (LabelCoin.onCoinTextChanged), not the wallet. With isAutoUpdateText it listens only while
+// TextGem: a self-updating label showing the coin count, following the coin counter's text
+// (LabelCoin.onCoinTextChanged), not the wallet. With isAutoUpdateText it listens only while
 // shown; with isUsingAnim it plays the "in" trigger on each change. Knows nothing of the screen.
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
-// TextHint: a self-updating label showing the number of hints held, following PrefInfo.onHintChanged. With isAutoUpdateText it listens only while
-// shown; with isUsingAnim it plays the "in" trigger on each change. Knows nothing of the screen.
+// TextHint: a self-updating label showing the number of hints held, following
+// PrefInfo.onHintChanged. With isAutoUpdateText it listens only while shown; with isUsingAnim it
+// plays the "in" trigger on each change. Knows nothing of the screen.
 #include <string>
 
 #include "platform/Callbacks.h"

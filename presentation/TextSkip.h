@@ -1,6 +1,7 @@
 #pragma once
-// TextSkip: a self-updating label showing the number of skips held, following PrefInfo.onSkipChanged. With isAutoUpdateText it listens only while
-// shown; with isUsingAnim it plays the "in" trigger on each change. Knows nothing of the screen.
+// TextSkip: a self-updating label showing the number of skips held, following
+// PrefInfo.onSkipChanged. With isAutoUpdateText it listens only while shown; with isUsingAnim it
+// plays the "in" trigger on each change. Knows nothing of the screen.
 #include <string>
 
 #include "platform/Callbacks.h"
