@@ -181,6 +181,24 @@ TEST_F(SoundTest, StackedOrUnmatchedAdvertisementCallsNeverLeaveTheGameMuted) {
     EXPECT_FLOAT_EQ(Volume(), 0.9f);
 }
 
+TEST_F(SoundTest, TheGamesSoundTableLoadsEveryClipItNames) {
+    Log::StartCapture();
+    auto table = SoundPrefab::Load("sounds/SoundPrefab");
+    auto lines = Log::StopCapture();
+    ASSERT_TRUE(table);
+    for (auto& l : lines) EXPECT_NE(l.level, LogLevel::Error) << l.text;
+    EXPECT_EQ(table->clips.size(), 8u);
+    EXPECT_EQ(table->coinClips.size(), 3u);
+    EXPECT_EQ(table->winClips.size(), 3u);
+    for (SFX name : {SFX::clickSFX, SFX::keyboard, SFX::keyboardDelete, SFX::theme, SFX::winSfx, SFX::coinReward,
+                     SFX::clap, SFX::unlockSkin}) {
+        auto clip = table->GetClip(name);
+        ASSERT_TRUE(clip) << SfxName(name);
+        EXPECT_EQ(clip->sampleRate, 22050);
+    }
+    EXPECT_EQ(table->GetClip(SFX::popUpOpen), nullptr) << "names the game never plays map to nothing";
+}
+
 TEST_F(SoundTest, ScreamAndSingleCoinNeverReadTheClipList) {
     SoundPrefab table;
     auto clip = std::make_shared<AudioClip>();
