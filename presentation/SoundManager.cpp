@@ -33,22 +33,35 @@ SoundManager& SoundManager::AddTo(GameObject& object, const std::string& tableAs
     object.AddChild("SFX").AddComponent<AudioPlayer>();
     object.AddChild("Music").AddComponent<AudioPlayer>().loop = true;
     auto& manager = object.AddComponent<SoundManager>();
-    if (auto table = SoundPrefab::Load(tableAsset)) manager.soundPrefab = std::move(*table);
+    if (tableAsset != DEFAULT_TABLE)
+        if (auto table = SoundPrefab::Load(tableAsset)) manager.soundPrefab = std::move(*table);
     return manager;
 }
 
 void SoundManager::Awake() {
     if (!Instance) {
         Instance = this;
-        auto* sfx = gameObject().GetChild(0);
-        auto* music = gameObject().GetChild(1);
-        sfxPlayer = sfx ? sfx->GetComponent<AudioPlayer>() : nullptr;
-        musicPlayer = music ? music->GetComponent<AudioPlayer>() : nullptr;
-        if (!sfxPlayer || !musicPlayer)
-            Log::Info(Format("sound: '%s' has no audio players on its children 0 and 1; it stays silent",
-                              gameObject().Path().c_str()));
+        TakePlayers();
     }
     FetchData();
+}
+
+void SoundManager::TakePlayers() {
+    // A scene that gives the manager no children gets the two players made here, so the game is
+    // never silent for want of scene wiring.
+    if (gameObject().childCount() == 0) {
+        gameObject().AddChild("SFX").AddComponent<AudioPlayer>();
+        gameObject().AddChild("Music").AddComponent<AudioPlayer>().loop = true;
+    }
+    auto* sfx = gameObject().GetChild(0);
+    auto* music = gameObject().GetChild(1);
+    sfxPlayer = sfx ? sfx->GetComponent<AudioPlayer>() : nullptr;
+    musicPlayer = music ? music->GetComponent<AudioPlayer>() : nullptr;
+    if (!sfxPlayer || !musicPlayer)
+        Log::Info(Format("sound: '%s' has no audio players on its children 0 and 1; it stays silent",
+                         gameObject().Path().c_str()));
+    if (soundPrefab.clips.empty() && soundPrefab.coinClips.empty() && soundPrefab.winClips.empty())
+        if (auto table = SoundPrefab::Load(DEFAULT_TABLE)) soundPrefab = std::move(*table);
 }
 
 void SoundManager::Start() {

@@ -24,6 +24,8 @@ public:
     static constexpr const char* SOUND_KEY = "SoundOn";
     static constexpr const char* MUSIC_KEY = "Music";
     static constexpr const char* VIBRATION_KEY = "Vibration";
+    /// The game's sound table, taken when the scene sets none.
+    static constexpr const char* DEFAULT_TABLE = "sounds/SoundPrefab";
 
     /// The first manager created; cleared when it is destroyed and on engine shutdown.
     static inline SoundManager* Instance = nullptr;
@@ -39,8 +41,9 @@ public:
     SequenceHandle fadeIE;     ///< the volume fade in progress, or empty
 
     /// Makes a manager on `object` with its effects player ("SFX") and looping music player
-    /// ("Music") as children 0 and 1, and the sound table from `tableAsset`.
-    static SoundManager& AddTo(GameObject& object, const std::string& tableAsset = "sounds/SoundPrefab");
+    /// ("Music") as children 0 and 1, and the sound table from `tableAsset`. (A manager added
+    /// bare to an object without children makes the same players and takes the game's table.)
+    static SoundManager& AddTo(GameObject& object, const std::string& tableAsset = DEFAULT_TABLE);
 
     bool soundBool() const { return soundBool_; }
     bool musicBool() const { return musicBool_; }
@@ -101,6 +104,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void TakePlayers();
     float MusicVolume() const;
     void SetMusicVolume(float volume);
     Sequence PlayDelayedIE(ClipRef clip, float volume, float delaySec);
