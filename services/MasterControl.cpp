@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "services/Connectivity.h"
 #include "services/FireBaseManager.h"
 #include "services/MasterAdsController.h"
 #include "services/ServiceLinks.h"
@@ -109,11 +110,9 @@ void MasterControl::CheckOpenAdsControl() {
 
 void MasterControl::TurnOpenAdOn() { Prefs::SetInt("OpenAd", 1); }
 
-void MasterControl::StartBestHostSearch() {
-    // CONNECTIVITY: the best-host search starts here once the connectivity classes land.
-}
+void MasterControl::StartBestHostSearch() { Connectivity::StartBestHostSearch(); }
 
-void MasterControl::CheckInternet() { ServiceLinks::CheckInternet(); }
+void MasterControl::CheckInternet() { Connectivity::CheckInternet(); }
 
 void MasterControl::Describe(nlohmann::json& out) const {
     out["isInit"] = isInit;

@@ -2,7 +2,7 @@
 // MasterControl: the app's services front. It lives in the loading scene's tree for the whole
 // run, starts the services in a fixed order (count the app start, remote configuration,
 // advertising) and is the one entry point that screens call for advertisements. The connectivity
-// and network-time side is built by its own classes and joined here (see CONNECTIVITY below).
+// and network-time side lives in Connectivity, to which this front forwards.
 // Knows nothing of screens.
 #include <functional>
 #include <string>
@@ -47,8 +47,7 @@ public:
     void CheckOpenAdsControl();
     void TurnOpenAdOn();
 
-    // CONNECTIVITY: the best-host search and the internet check belong to the connectivity
-    // classes (services/Connectivity*, platform/net/); these forward to them once they land.
+    /// The best-host search and the internet check live in Connectivity; these forward to it.
     void StartBestHostSearch();
     void CheckInternet();
 

@@ -1,5 +1,7 @@
 #include "services/ServiceLinks.h"
 
+#include "services/Connectivity.h"
+
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -47,10 +49,13 @@ void ServiceLinks::SetMusicAndSoundAds(bool on) {
     else Log::Info(on ? "ads: sound back" : "ads: sound muted");
 }
 
-bool ServiceLinks::IsReachable() { return isReachable ? isReachable() : true; }
+bool ServiceLinks::IsReachable() { return isReachable ? isReachable() : Connectivity::isReachable()(); }
 
 void ServiceLinks::CheckInternet() {
-    if (checkInternet) checkInternet();
+    if (checkInternet)
+        checkInternet();
+    else
+        Connectivity::CheckInternet();
 }
 
 void ServiceLinks::SetTheme(int index) {

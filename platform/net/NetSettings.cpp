@@ -29,18 +29,32 @@ int NetSettings::GetInt(const std::string& name, int fallback) {
     return int(v);
 }
 
+namespace {
+
+/// The public endpoint, except in the headless driver: a scripted run must never reach outside
+/// this machine, so there every endpoint left unset is the loopback discard port (refused at once).
+std::string Public(const char* publicValue, const char* loopbackValue) {
+    return Application::isHeadless() ? loopbackValue : publicValue;
+}
+
+constexpr const char* kLoopbackPage = "http://127.0.0.1:9/";
+
+}  // namespace
+
 std::string NetSettings::Host(int index) {
     static const char* const kDefaults[] = {"1.1.1.1", "8.8.8.8", "9.9.9.9"};
-    if (index < 0 || index > 2) return kDefaults[0];
-    return Get("netHost" + std::to_string(index + 1), kDefaults[index]);
+    if (index < 0 || index > 2) index = 0;
+    return Get("netHost" + std::to_string(index + 1), Public(kDefaults[index], "127.0.0.1"));
 }
-std::string NetSettings::PageA() { return Get("netPageA", "http://www.wikipedia.org/"); }
-std::string NetSettings::PageB() { return Get("netPageB", "https://www.debian.org/"); }
-std::string NetSettings::TimeApi() { return Get("netTimeApi", "http://worldtimeapi.org/api/timezone/Etc/UTC"); }
-std::string NetSettings::NtpServer() { return Get("netNtpServer", "pool.ntp.org"); }
-int NetSettings::NtpPort() { return GetInt("netNtpPort", 123); }
-std::string NetSettings::DateServer() { return Get("netDateServer", "https://www.debian.org/"); }
-int NetSettings::PingTcpPort() { return GetInt("netPingTcpPort", 53); }
+std::string NetSettings::PageA() { return Get("netPageA", Public("http://www.wikipedia.org/", kLoopbackPage)); }
+std::string NetSettings::PageB() { return Get("netPageB", Public("https://www.debian.org/", kLoopbackPage)); }
+std::string NetSettings::TimeApi() {
+    return Get("netTimeApi", Public("http://worldtimeapi.org/api/timezone/Etc/UTC", kLoopbackPage));
+}
+std::string NetSettings::NtpServer() { return Get("netNtpServer", Public("pool.ntp.org", "127.0.0.1")); }
+int NetSettings::NtpPort() { return GetInt("netNtpPort", Application::isHeadless() ? 9 : 123); }
+std::string NetSettings::DateServer() { return Get("netDateServer", Public("https://www.debian.org/", kLoopbackPage)); }
+int NetSettings::PingTcpPort() { return GetInt("netPingTcpPort", Application::isHeadless() ? 9 : 53); }
 int NetSettings::HttpTimeoutSec() { return GetInt("netHttpTimeoutSec", 30); }
 
 }  // namespace rungle
