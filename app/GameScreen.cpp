@@ -75,12 +75,16 @@ void BuildGameUI(GameObject& manager, Rungle_GameplayController& puzzle) {
     BuildBoard(panel, puzzle);
     BuildKeyboard(panel, puzzle);
     TintKeys(panel);
+    // The moves counter follows the look too; Submit's caption is white on the accent colour.
+    if (GameObject* best = panel.Find("Board/Best")) best->AddComponent<ThemeTint>(Color::Hex(INK), Color::Hex(INK_DARK));
+    if (GameObject* caption = panel.Find("Button_Submit/Caption")) caption->GetComponent<Text>()->color = Color::Hex(0xFFFFFF);
 
-    Rewire(panel, "Button_Submit", {0, -900}, {400, 140}, [&game] { game.Button_Submit(); });
-    if (Button* hint = Rewire(panel, "Button_Hint", {-335, -900}, {230, 140}, [&game] { game.Button_Hint(); }))
+    // The bottom row sits just under the keyboard and inside the screen's lower edge.
+    Rewire(panel, "Button_Submit", {0, -884}, {400, 130}, [&game] { game.Button_Submit(); });
+    if (Button* hint = Rewire(panel, "Button_Hint", {-335, -884}, {230, 130}, [&game] { game.Button_Hint(); }))
         game.hintButton = &Booster(hint->gameObject(), game.hintPrice);
-    Button& skip = AddButton(panel, "Button_Skip", {335, -900}, {230, 140}, CARD, CARD_DARK, [&game] { game.Button_Skip(); });
-    AddLabel(skip.gameObject(), "Caption", "SKIP", {0, 14}, {230, 140}, 52);
+    Button& skip = AddButton(panel, "Button_Skip", {335, -884}, {230, 130}, CARD, CARD_DARK, [&game] { game.Button_Skip(); });
+    AddLabel(skip.gameObject(), "Caption", "SKIP", {0, 14}, {230, 130}, 52);
     game.skipButton = &Booster(skip.gameObject(), game.skipPrice);
 
     // Along the top: home and replay on the left, share and settings on the right of the counter.
@@ -89,6 +93,13 @@ void BuildGameUI(GameObject& manager, Rungle_GameplayController& puzzle) {
         Text& caption = *replay->gameObject().Find("Caption")->GetComponent<Text>();
         caption.fontName = UiResources::ICONS;
         caption.SetText(Icon::Text(Icon::REPLAY));
+        caption.fontSize = 120 * 0.55f;
+        // A round soft button like its neighbours, not a key.
+        if (auto* image = replay->gameObject().GetComponent<Image>()) image->SetPicture("circle");
+        if (auto* tint = replay->gameObject().GetComponent<ThemeTint>()) {
+            tint->light = Color::Hex(SOFT);
+            tint->dark = Color::Hex(SOFT_DARK);
+        }
     } else {
         IconButton(panel, "Button_Replay", Icon::REPLAY, {-325, 880}, 120, [&game] { game.Button_Replay(); });
     }

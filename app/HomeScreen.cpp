@@ -15,17 +15,18 @@ namespace rungle {
 using namespace ui;
 
 void BuildCoinCounter(GameObject& parent, float x, float y) {
-    GameObject& root = Box(parent, "LabelCoin", {x, y}, {360, 130});
+    // Icon, amount and plus side by side, the amount with room for five digits.
+    GameObject& root = Box(parent, "LabelCoin", {x, y}, {420, 130});
     auto& counter = root.AddComponent<CoinCounter>();
     GameObject& body = Fill(root, "Body");
     Paint(body, "pill", CARD, CARD_DARK);
-    GameObject& icon = Box(body, "CoinIcon", {-120, 0}, {86, 86});
+    GameObject& icon = Box(body, "CoinIcon", {-150, 0}, {86, 86});
     icon.AddComponent<Image>().SetPicture("coin");
     icon.GetComponent<Image>()->raycastTarget = false;
     counter.coinIconTrans = icon.GetComponent<RectTransform>();
-    Text& amount = AddLabel(body, "Amount", "0", {10, 0}, {160, 110}, 60);
+    Text& amount = AddLabel(body, "Amount", "0", {-20, 0}, {170, 110}, 60);
     counter.coinText = &amount;
-    Button& plus = AddButton(body, "Button_Plus", {120, 0}, {120, 120}, ACCENT, ACCENT, [&counter] { counter.Button_Plus(); });
+    Button& plus = AddButton(body, "Button_Plus", {145, 0}, {120, 120}, ACCENT, ACCENT, [&counter] { counter.Button_Plus(); });
     AddLabel(plus.gameObject(), "Text", "+", {0, 4}, {120, 120}, 80, 0xFFFFFF, 0xFFFFFF);
     counter.childObj = &body;
 }
@@ -34,7 +35,7 @@ void BuildHomeUI(GameObject& manager) {
     GameObject& panel = ScreenPanel(manager, "HomeUI");
     auto& home = panel.AddComponent<HomeUI>();
 
-    BuildCoinCounter(panel, -320, 850);
+    BuildCoinCounter(panel, -300, 850);
     IconButton(panel, "Button_Setting", Icon::SETTINGS, {440, 850}, 130, [&home] { home.Button_Setting(); });
 
     // The title over a small ladder of tiles: the game says what it is before Play.

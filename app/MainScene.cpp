@@ -79,7 +79,7 @@ void BuildMainScene(Scene& scene) {
     BuildHowtoplayUI(panels);
     BuildShopGemUI(panels);
     BuildNotEnoughCoinPanel(panels);
-    panels.AddComponent<PanelManager>();
+    panels.AddComponent<PanelManager>().openOnStart = Application::SceneValue("openPanel", "");
     BuildCoinFly(canvas);
 
     manager.AddComponent<GamePlayManager>();

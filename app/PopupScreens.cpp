@@ -33,8 +33,8 @@ void BuildCongratulationUI(GameObject& manager) {
     GameObject& medal = Box(card, "Medal", {0, 360}, {220, 220});
     Paint(medal, "MedalGold", 0xFFFFFF, 0xFFFFFF);
     AddLabel(card, "Title", "CONGRATULATIONS!", {0, 170}, {860, 120}, 78);
-    AddLabel(card, "Message", "You have climbed every ladder.<br>New ladders are waiting.", {0, 10}, {800, 180}, 52,
-             MUTED, MUTED_DARK);
+    congrats.messageText = &AddLabel(card, "Message", "You have climbed every ladder.<br>New ladders are waiting.",
+                                     {0, 10}, {800, 180}, 52, MUTED, MUTED_DARK);
     Button& play = AccentButton(card, "Button_Play", "", {0, -210}, {640, 190}, [&congrats] { congrats.Button_Play(); });
     Text& caption = *play.gameObject().Find("Text")->GetComponent<Text>();
     caption.SetText("PLAY RANDOM");
@@ -51,14 +51,14 @@ void BuildHowtoplayUI(GameObject& manager) {
     GameObject& card = PopupCard(panel, {940, 1640}, {0, 20});
     AddLabel(card, "Title", "HOW TO PLAY", {0, 710}, {800, 120}, 84);
     AddLabel(card, "Rules",
-             "Turn the top word into the bottom word.<br>Change exactly one letter per row;<br>every row must be "
+             "Turn the top word into the bottom word,<br>changing exactly one letter per row;<br>every row must be "
              "a real word.",
-             {0, 550}, {860, 220}, 46, MUTED, MUTED_DARK);
+             {0, 550}, {880, 220}, 44, MUTED, MUTED_DARK);
 
     // The example ladder types itself row by row; the changed letter lights up.
     GameObject& ladder = Box(card, "Ladder", {0, 40}, {520, 660});
     auto& demo = ladder.AddComponent<LadderDemo>();
-    demo.boxColor = Color::Hex(0xFFFFFF);
+    demo.boxColor = Color::Hex(SOFT);  // the card is white: the boxes must show on it
     demo.changedColor = Color::Hex(0xCFE0FF);
     demo.doneColor = Color::Hex(0xBFE6CD);
     for (size_t row = 0; row < demo.words.size(); ++row) {

@@ -43,6 +43,9 @@ SwitchLooks SwitchRow(GameObject& card, const std::string& name, const std::stri
 void BuildSettingUI(GameObject& manager) {
     GameObject& panel = Fill(manager, "SettingUI");
     auto& setting = panel.AddComponent<SettingUI>();
+    // Frames that end just under their last row: the switches, or the tutorial and Home buttons.
+    setting.sizeHome = {860, 860};
+    setting.sizeGame = {860, 1200};
     PopupAnimator(panel);
     GameObject& card = PopupCard(panel, setting.sizeHome, {0, 40});
     setting.panelRectTrans = card.GetComponent<RectTransform>();

@@ -21,7 +21,7 @@ Button& Offer(GameObject& parent, const std::string& name, const std::string& wh
     GameObject& card = Box(parent, name + "Card", {0, y}, {900, 200});
     Paint(card, "tile", CARD, CARD_DARK);
     AddLabel(card, "What", what, {-170, 0}, {500, 160}, 58).hAlign = HAlign::Left;
-    Button& buy = AccentButton(card, name, price, {260, 0}, {300, 140}, std::move(onClick), 56);
+    Button& buy = AccentButton(card, name, price, {250, 0}, {330, 140}, std::move(onClick), 56);
     return buy;
 }
 
@@ -36,16 +36,16 @@ void BuildShopGemUI(GameObject& manager) {
     SoftButton(panel, "Button_Booster", "BOOSTERS", {230, 620}, {420, 140}, [&shop] { shop.Button_Booster(); });
 
     GameObject& coins = Box(panel, "CoinPart", {0, 0}, {1080, 1100});
-    GameObject& free = Box(coins, "FreeCoins", {0, 260}, {900, 420});
+    GameObject& free = Box(coins, "FreeCoins", {0, 250}, {900, 500});
     Paint(free, "panel", CARD, CARD_DARK);
-    GameObject& pile = Box(free, "Coin", {0, 90}, {150, 150});
+    GameObject& pile = Box(free, "Coin", {0, 130}, {150, 150});
     pile.AddComponent<Image>().SetPicture("coin");
     pile.GetComponent<Image>()->raycastTarget = false;
-    AddLabel(free, "What", "25 free coins", {0, -30}, {800, 90}, 64);
-    Button& watch = AccentButton(free, "Button_FreeHint", "WATCH AN AD", {0, -140}, {560, 140},
+    AddLabel(free, "What", "25 free coins", {0, 5}, {800, 90}, 64);
+    Button& watch = AccentButton(free, "Button_FreeHint", "WATCH AN AD", {0, -150}, {560, 140},
                                  [&shop] { shop.Button_FreeHint(); }, 56);
     shop.listTransformOfferButton.push_back(watch.gameObject().GetComponent<RectTransform>());
-    AddLabel(coins, "Note", "Win levels to earn more:<br>15 coins for a perfect ladder.", {0, -120}, {860, 160}, 48,
+    AddLabel(coins, "Note", "Win levels to earn more:<br>15 coins for a perfect ladder.", {0, -140}, {860, 160}, 48,
              MUTED, MUTED_DARK);
     shop.CoinPart = {&coins};
 
@@ -87,17 +87,18 @@ void BuildNotEnoughCoinPanel(GameObject& manager) {
     GameObject& panel = Fill(manager, "NotEnoughCoinPanel");
     auto& offer = panel.AddComponent<NotEnoughCoinPanel>();
     PopupAnimator(panel);
-    GameObject& card = PopupCard(panel, {860, 900});
-    AddLabel(card, "Title", "NOT ENOUGH COINS", {0, 330}, {800, 120}, 72);
-    GameObject& coin = Box(card, "Coin", {0, 150}, {160, 160});
+    // The title stays clear of the close button in the corner; both buttons sit inside the card.
+    GameObject& card = PopupCard(panel, {880, 1000});
+    AddLabel(card, "Title", "NOT ENOUGH COINS", {0, 320}, {640, 110}, 62);
+    GameObject& coin = Box(card, "Coin", {0, 165}, {160, 160});
     coin.AddComponent<Image>().SetPicture("coin");
     coin.GetComponent<Image>()->raycastTarget = false;
     offer.coinStartPos = coin.GetComponent<RectTransform>();
-    AddLabel(card, "Message", "Watch an ad for 25 coins,<br>or visit the shop.", {0, -20}, {780, 150}, 50, MUTED,
+    AddLabel(card, "Message", "Watch an ad for 25 coins,<br>or visit the shop.", {0, -15}, {780, 150}, 50, MUTED,
              MUTED_DARK);
-    AccentButton(card, "Button_Ad", "WATCH AN AD", {0, -190}, {600, 150}, [&offer] { offer.Button_Ad(); }, 60);
-    SoftButton(card, "Button_Shop", "SHOP", {0, -360}, {600, 130}, [&offer] { offer.Button_Shop(); });
-    IconButton(card, "Button_Close", Icon::CLOSE, {340, 350}, 120, [&offer] { offer.Button_Close(); });
+    AccentButton(card, "Button_Ad", "WATCH AN AD", {0, -200}, {600, 150}, [&offer] { offer.Button_Ad(); }, 60);
+    SoftButton(card, "Button_Shop", "SHOP", {0, -375}, {600, 130}, [&offer] { offer.Button_Shop(); });
+    IconButton(card, "Button_Close", Icon::CLOSE, {365, 425}, 120, [&offer] { offer.Button_Close(); });
     panel.SetActive(false);
 }
 

@@ -36,9 +36,9 @@ void BuildStats(GameObject& card) {
 void BuildWinUI(GameObject& manager) {
     GameObject& panel = ScreenPanel(manager, "WinUI");
     auto& win = panel.AddComponent<WinUI>();
-    BuildCoinCounter(panel, -320, 850);
+    BuildCoinCounter(panel, -300, 850);
 
-    GameObject& card = Box(panel, "Card", {0, 40}, {920, 1340});
+    GameObject& card = Box(panel, "Card", {0, 40}, {920, 1220});
     Paint(card, "panel", CARD, CARD_DARK);
     GameObject& medal = Box(card, "Medal", {0, 480}, {220, 220});
     win.medalImage = &Paint(medal, "MedalGold", 0xFFFFFF, 0xFFFFFF);
@@ -54,9 +54,10 @@ void BuildWinUI(GameObject& manager) {
 
     BuildStats(card);
 
-    Button& ad = AddButton(card, "Button_Ad", {0, -420}, {620, 130}, SOFT, SOFT_DARK, [&win] { win.Button_Ad(); });
-    AddIcon(ad.gameObject(), "Icon", Icon::PLAY, {-230, 0}, 70, ACCENT, 0x8FB3FF);
-    AddLabel(ad.gameObject(), "Text", "WATCH AN AD: COINS x2", {40, 0}, {500, 120}, 46);
+    // Wide enough that the offer reads on one line next to its icon.
+    Button& ad = AddButton(card, "Button_Ad", {0, -420}, {780, 130}, SOFT, SOFT_DARK, [&win] { win.Button_Ad(); });
+    AddIcon(ad.gameObject(), "Icon", Icon::PLAY, {-320, 0}, 70, ACCENT, 0x8FB3FF);
+    AddLabel(ad.gameObject(), "Text", "WATCH AN AD: COINS x2", {40, 0}, {660, 120}, 46);
     auto& adLook = ad.gameObject().AddComponent<AdsButton>();
     adLook.setPressable = [&ad](bool on) { ad.interactable = on; };
     win.adRewardButton = &adLook;

@@ -15,11 +15,14 @@ public:
     static inline CongratulationUI* Instance = nullptr;
     /// The play button's caption; may be null.
     ITextLabel* buttonPlayText = nullptr;
+    /// The line over the buttons; may be null. It says whether earlier levels are still open.
+    ITextLabel* messageText = nullptr;
     /// What Play runs; may be empty.
     std::function<void()> callBackPlay;
 
     void PostInit() override { Instance = this; }
-    /// "PLAY RANDOM" when every level is won, else "PLAY LEVELS<br>INCOMPLETED"; then shows.
+    /// "PLAY RANDOM" when every level is won, else "PLAY LEVELS<br>INCOMPLETED", with a message
+    /// to match; then shows.
     void Setup(std::function<void()> callBack);
     void Button_Play();
     void Button_Home();

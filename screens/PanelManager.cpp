@@ -40,6 +40,18 @@ Task<> PanelManager::Init() {
     }
     co_await Yield(token);
     SetupHome();
+    OpenOnStart();
+}
+
+void PanelManager::OpenOnStart() {
+    if (openOnStart.empty()) return;
+    GameObject* child = gameObject().Find(openOnStart);
+    Panel* panel = child ? child->GetComponent<Panel>() : nullptr;
+    if (!panel) {
+        Log::Error("PANEL MANAGER: no panel named " + openOnStart + " to open");
+        return;
+    }
+    panel->Active();
 }
 
 Panel* PanelManager::GetPanel(int index) const {

@@ -3,6 +3,7 @@
 // ones included, so every Instance is set before a button can be pressed; one frame later it opens
 // the home screen. There is no navigation stack: panels call each other through their Instance.
 // Knows nothing of what the panels show.
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -18,13 +19,16 @@ public:
     static inline PanelManager* Instance = nullptr;
     /// One entry per child, in child order; null for a child without a panel.
     std::vector<Panel*> panels;
+    /// A panel opened over home when the game starts, by its object's name: a popup that no
+    /// screen opens by itself can then be looked at. Empty in play.
+    std::string openOnStart;
 
     /// The panel at that position; null (logged) outside the list.
     Panel* GetPanel(int index) const;
     void SetupHome();
 
     PanelManager() = default;
-    PanelManager(const PanelManager& o) : ComponentOf(o) {}
+    PanelManager(const PanelManager& o) : ComponentOf(o), openOnStart(o.openOnStart) {}
 
 protected:
     void Awake() override { (void)Init(); }
@@ -32,6 +36,7 @@ protected:
 
 private:
     Task<> Init();
+    void OpenOnStart();
     CancellationTokenSource lifetime_;
 };
 
