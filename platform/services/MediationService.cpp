@@ -125,11 +125,14 @@ void MediationService::Tick(double realDtSec) {
         if (s.loadingSec > 0) continue;
         s.loadingSec = -1;
         const bool filled = std::uniform_real_distribution<double>(0, 1)(fill_) < settings_.fillRate;
+        const bool changed = filled != s.loaded;
         s.loaded = filled;
         if (!listener_) continue;
         if (filled) listener_->OnAdLoaded(AdUnit(u));
         else listener_->OnAdLoadFailed(AdUnit(u));
-        if (AdUnit(u) == AdUnit::Rewarded) listener_->OnRewardedAvailabilityChanged(filled);
+        // Only a real change is reported: the rules take any report as "an adapter has one", so
+        // a no-fill on an empty slot must stay silent or a request would wait for nothing.
+        if (AdUnit(u) == AdUnit::Rewarded && changed) listener_->OnRewardedAvailabilityChanged(filled);
     }
     if (presenting_) {
         remainingSec_ = std::max(0.0, remainingSec_ - realDtSec);
