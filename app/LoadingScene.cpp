@@ -1,9 +1,14 @@
 #include "app/LoadingScene.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "app/SurviveSceneChange.h"
 #include "app/UiKit.h"
 #include "flow/GameLoader.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -14,10 +19,27 @@ namespace rungle {
 
 using namespace ui;
 
+namespace {
+
+/// A scene value in seconds; 0 (logged) when it is not a number of seconds.
+float SceneSeconds(const char* name) {
+    const std::string text = Application::SceneValue(name, "0");
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !(value >= 0)) {
+        Log::Error(Format("loading scene: %s=%s is not a number of seconds; using 0", name, text.c_str()));
+        return 0;
+    }
+    return value;
+}
+
+}  // namespace
+
 void BuildLoadingScene(Scene& scene) {
     GameObject& loader = scene.AddObject("GameLoader");
     loader.AddComponent<RectTransform>().Stretch();
     auto& load = loader.AddComponent<GameLoader>();
+    load.wordListHoldSec = SceneSeconds("wordListHoldSec");
     auto& paper = loader.AddComponent<Image>();
     paper.SetPicture("white");
     paper.color = Color::Hex(PAPER);

@@ -24,12 +24,15 @@ bool WordsLoaded() { return WordController_Custom::isLoaded.load(std::memory_ord
 }  // namespace
 
 void GameLoader::Start() {
+    startSec_ = Time::time();
     ServiceLinks::isLoadingDone = [] { return isLoadingDone; };
     StartCoroutine(LoadingTextIE());
     StartCoroutine(LoadSceneIE());
     GameObject* self = &gameObject();
     Engine::Current().AtEndOfFrame([self] { self->DontDestroyOnLoad(); });
 }
+
+bool GameLoader::WordsReady() const { return WordsLoaded() && Time::time() - startSec_ >= wordListHoldSec; }
 
 void GameLoader::SetFill(float fill) {
     if (loadingBar) loadingBar->fillAmount = fill;
@@ -62,9 +65,9 @@ Sequence GameLoader::LoadSceneIE() {
     while (timerSec < targetSec) {
         SetFill(0.45f + 0.55f * timerSec / targetSec);
         timerSec += Time::deltaTime();
-        if (WordsLoaded() && count > 0) timerSec = targetSec;
+        if (WordsReady() && count > 0) timerSec = targetSec;
         co_await NextFrame();
-        if (timerSec >= targetSec && !WordsLoaded()) {
+        if (timerSec >= targetSec && !WordsReady()) {
             timerSec = targetSec - 3;
             ++count;
         }

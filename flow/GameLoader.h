@@ -29,6 +29,9 @@ public:
     std::string mainScene = "Main";
     /// Times the wait was extended by 3 s for the word list.
     int count = 0;
+    /// Seconds of game time from the loader's start during which the word list counts as still
+    /// loading, whatever its thread has done, so a test can drive the wait for a slow list. 0 in play.
+    float wordListHoldSec = 0;
 
     void LoadScene() { StartCoroutine(LoadSceneIE()); }
     void LoadScene(bool isOnlineMode) {
@@ -44,6 +47,10 @@ private:
     Sequence LoadingTextIE();
     Sequence LoadSceneIE();
     void SetFill(float fill);
+    /// The word list is loaded and not held back.
+    bool WordsReady() const;
+
+    double startSec_ = 0;
 };
 
 }  // namespace rungle
