@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiResources.h"
+#include "presentation/AdsButton.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "screens/BoosterView.h"
 #include "screens/GameUI.h"
@@ -65,6 +66,25 @@ BoosterView& Booster(GameObject& button, int price) {
     return view;
 }
 
+/// Submit's caption is white on the accent colour while it can be pressed; on the faded button of a
+/// word not yet complete it is ink, so it keeps its contrast in both looks.
+void SubmitCaptions(Button& submit) {
+    GameObject* on = submit.gameObject().Find("Caption");
+    auto* ads = submit.gameObject().GetComponent<AdsButton>();
+    if (!on || !ads) return;
+    on->GetComponent<Text>()->color = Color::Hex(0xFFFFFF);
+    GameObject* off = &AddLabel(submit.gameObject(), "CaptionOff", on->GetComponent<Text>()->text(), {0, 0},
+                                on->GetComponent<RectTransform>()->sizeDelta, on->GetComponent<Text>()->fontSize)
+                           .gameObject();
+    ads->setPressable = [pressable = ads->setPressable, on, off](bool available) {
+        if (pressable) pressable(available);
+        on->SetActive(available);
+        off->SetActive(!available);
+    };
+    on->SetActive(ads->IsAvailable());
+    off->SetActive(!ads->IsAvailable());
+}
+
 }  // namespace
 
 void BuildGameUI(GameObject& manager, Rungle_GameplayController& puzzle) {
@@ -75,12 +95,12 @@ void BuildGameUI(GameObject& manager, Rungle_GameplayController& puzzle) {
     BuildBoard(panel, puzzle);
     BuildKeyboard(panel, puzzle);
     TintKeys(panel);
-    // The moves counter follows the look too; Submit's caption is white on the accent colour.
+    // The moves counter follows the look too.
     if (GameObject* best = panel.Find("Board/Best")) best->AddComponent<ThemeTint>(Color::Hex(INK), Color::Hex(INK_DARK));
-    if (GameObject* caption = panel.Find("Button_Submit/Caption")) caption->GetComponent<Text>()->color = Color::Hex(0xFFFFFF);
 
     // The bottom row sits just under the keyboard and inside the screen's lower edge.
-    Rewire(panel, "Button_Submit", {0, -884}, {400, 130}, [&game] { game.Button_Submit(); });
+    if (Button* submit = Rewire(panel, "Button_Submit", {0, -884}, {400, 130}, [&game] { game.Button_Submit(); }))
+        SubmitCaptions(*submit);
     if (Button* hint = Rewire(panel, "Button_Hint", {-335, -884}, {230, 130}, [&game] { game.Button_Hint(); }))
         game.hintButton = &Booster(hint->gameObject(), game.hintPrice);
     Button& skip = AddButton(panel, "Button_Skip", {335, -884}, {230, 130}, CARD, CARD_DARK, [&game] { game.Button_Skip(); });

@@ -34,6 +34,11 @@ void BuildShopGemUI(GameObject& manager) {
     IconButton(panel, "Button_Close", Icon::CLOSE, {440, 820}, 130, [&shop] { shop.Button_Close(); });
     SoftButton(panel, "Button_Coin", "COINS", {-230, 620}, {420, 140}, [&shop] { shop.Button_Coin(); });
     SoftButton(panel, "Button_Booster", "BOOSTERS", {230, 620}, {420, 140}, [&shop] { shop.Button_Booster(); });
+    // An accent bar under the tab of the page shown; each bar belongs to its page's objects.
+    GameObject& coinTab = Box(panel, "CoinTabMark", {-230, 535}, {300, 10});
+    Paint(coinTab, "white", ACCENT, 0x8FB3FF);
+    GameObject& boosterTab = Box(panel, "BoosterTabMark", {230, 535}, {300, 10});
+    Paint(boosterTab, "white", ACCENT, 0x8FB3FF);
 
     GameObject& coins = Box(panel, "CoinPart", {0, 0}, {1080, 1100});
     GameObject& free = Box(coins, "FreeCoins", {0, 250}, {900, 500});
@@ -47,7 +52,7 @@ void BuildShopGemUI(GameObject& manager) {
     shop.listTransformOfferButton.push_back(watch.gameObject().GetComponent<RectTransform>());
     AddLabel(coins, "Note", "Win levels to earn more:<br>15 coins for a perfect ladder.", {0, -140}, {860, 160}, 48,
              MUTED, MUTED_DARK);
-    shop.CoinPart = {&coins};
+    shop.CoinPart = {&coins, &coinTab};
 
     GameObject& boosters = Box(panel, "BoosterPart", {0, 0}, {1080, 1100});
     struct Pack {
@@ -73,7 +78,7 @@ void BuildShopGemUI(GameObject& manager) {
                             });
         *anchors[i] = buy.gameObject().GetComponent<RectTransform>();
     }
-    shop.BoosterPart = {&boosters};
+    shop.BoosterPart = {&boosters, &boosterTab};
 
     GameObject& warn = Box(panel, "WarnNotEnoughCoin", {0, -720}, {760, 130});
     Paint(warn, "pill", WARN, WARN);
