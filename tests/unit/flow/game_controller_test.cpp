@@ -1,6 +1,6 @@
 // The level flow's rules that a driver script cannot pin down: the exact ranges of the random
-// level draw, the once-only win, the coins table, which level follows a win or a skip, replay,
-// the review request, and two Next taps in one frame.
+// level draw, the once-only win, the coins table, which level follows a win or a skip (and what
+// the congratulation says), replay, the review request, and two Next taps in one frame.
 #include <set>
 
 #include "data/CoinManage.h"
@@ -152,6 +152,42 @@ TEST_F(FlowTest, TheFirstWinOfTheLastLevelShowsTheCongratulationThenRandomLevels
     EXPECT_GE(flow->currentLevel, 3);
     EXPECT_LE(flow->currentLevel, kLevels - 1);
     EXPECT_EQ(flow->loadedLevelCount, 1);
+}
+
+TEST_F(FlowTest, TheCongratulationSaysWhetherLevelsAreLeftAndPlayStartsTheLowestUnwon) {
+    struct Case {
+        int unwon;  ///< a level below the last left unwon; 0: none
+        const char* caption;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, "PLAY RANDOM", "You have climbed every ladder.<br>New ladders are waiting."},
+        {4, "PLAY LEVELS<br>INCOMPLETED", "You reached the last ladder.<br>Some on the way are still open."},
+    };
+    LabelRecorder caption, message;
+    congratulation->buttonPlayText = &caption;
+    congratulation->messageText = &message;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Prefs::DeleteKey("First_Finish_AllRungle");
+        WinLevels(1, kLevels - 1);
+        if (c.unwon) Prefs::SetInt(PrefInfo::LockKey(c.unwon, GameMode::Rungle), 1);
+        Prefs::SetInt(PrefInfo::LockKey(kLevels, GameMode::Rungle), 1);
+        WinThroughFlow(kLevels);
+        Frames(40);
+        flow->NextLevel();
+        ASSERT_TRUE(congratulation->IsShown());
+        EXPECT_EQ(caption.text, c.caption);
+        EXPECT_EQ(message.text, c.message);
+        congratulation->Button_Play();
+        if (c.unwon) {
+            EXPECT_EQ(flow->currentLevel, c.unwon);
+        } else {
+            EXPECT_GE(flow->currentLevel, 3);
+            EXPECT_LE(flow->currentLevel, kLevels - 1);
+        }
+        Frames(2);
+    }
 }
 
 TEST_F(FlowTest, SkipOpensALockedNextLevelAndCountsItButDoesNotWinTheSkippedOne) {
