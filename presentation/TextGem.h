@@ -4,32 +4,21 @@
 // shown; with isUsingAnim it plays the "in" trigger on each change. Knows nothing of the screen.
 #include <string>
 
-#include "platform/Callbacks.h"
-#include "platform/Component.h"
+#include "presentation/CountLabel.h"
 
 namespace rungle {
 
-class Animator;
-class Text;
-
-class TextGem : public ComponentOf<TextGem> {
+class TextGem : public ComponentOf<TextGem>, public CountLabelLook {
 public:
-    Text* tmp = nullptr;           ///< the label; the object's own when unset
-    Animator* animator = nullptr;  ///< the object's own when unset
-    bool isAutoUpdateText = false;
-    bool isUsingAnim = false;
-
     /// Label = content (the coin counter's text).
-    void UpdateText(const std::string& content);
-
-    void RemapReferences(const CloneMap& map) override;
+    void UpdateText(const std::string& content) { ShowCount(gameObject(), content); }
+    void RemapReferences(const CloneMap& map) override { RemapLook(map); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void Show(const std::string& text);
     CallbackId listener_ = 0;
 };
 

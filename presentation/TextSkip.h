@@ -2,35 +2,15 @@
 // TextSkip: a self-updating label showing the number of skips held, following
 // PrefInfo.onSkipChanged. With isAutoUpdateText it listens only while shown; with isUsingAnim it
 // plays the "in" trigger on each change. Knows nothing of the screen.
-#include <string>
-
-#include "platform/Callbacks.h"
-#include "platform/Component.h"
+#include "data/PrefInfo.h"
+#include "presentation/CountLabel.h"
 
 namespace rungle {
 
-class Animator;
-class Text;
-
-class TextSkip : public ComponentOf<TextSkip> {
+class TextSkip : public BoosterCountLabel<TextSkip> {
 public:
-    Text* tmp = nullptr;           ///< the label; the object's own when unset
-    Animator* animator = nullptr;  ///< the object's own when unset
-    bool isAutoUpdateText = false;
-    bool isUsingAnim = false;
-
-    /// Label = PrefInfo::GetSkip().
-    void UpdateText();
-
-    void RemapReferences(const CloneMap& map) override;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void Show(const std::string& text);
-    CallbackId listener_ = 0;
+    static int Count() { return PrefInfo::GetSkip(); }
+    static OnCoinChange& Changed() { return PrefInfo::onSkipChanged; }
 };
 
 }  // namespace rungle
