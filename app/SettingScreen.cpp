@@ -59,14 +59,14 @@ void BuildSettingUI(GameObject& manager) {
 
     const SwitchLooks sound = SwitchRow(top, "Button_Sound", "Sound", -280, [&setting] { setting.Button_Sound(); });
     auto& soundToggle = top.Find("Button_Sound")->AddComponent<Button_Audio>();
-    soundToggle.type = AudioSwitch::Sound;
+    soundToggle.type = AudioType::Sound;
     soundToggle.deactiveObj = sound.on;  // shown while the switch is on
     soundToggle.activeObj = sound.off;
     setting.buttonSound = &soundToggle;
 
     const SwitchLooks vibrate = SwitchRow(top, "Button_Vibrate", "Vibration", -430, [&setting] { setting.Button_Vibrate(); });
     auto& vibrateToggle = top.Find("Button_Vibrate")->AddComponent<Button_Audio>();
-    vibrateToggle.type = AudioSwitch::Vibration;
+    vibrateToggle.type = AudioType::Vibration;
     vibrateToggle.deactiveObj = vibrate.on;
     vibrateToggle.activeObj = vibrate.off;
     setting.buttonVibration = &vibrateToggle;

@@ -8,13 +8,13 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "presentation/SoundManager.h"
 #include "puzzle/LevelManager.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "screens/CongratulationUI.h"
 #include "screens/GameUI.h"
 #include "screens/HowtoplayUI.h"
 #include "screens/WinUI.h"
-#include "screens/ScreenSound.h"
 #include "services/AppTrackingListenner.h"
 #include "services/FireBaseManager.h"
 #include "services/GameReviewController.h"
@@ -37,6 +37,14 @@ void ShowGameUI(bool show) {
     if (!GameUI::Instance) return;
     if (show) GameUI::Instance->Active();
     else GameUI::Instance->Deactive();
+}
+
+/// A jingle drawn from the sound set at 0.8, with the win effect over it at full volume.
+void PlayWinSounds() {
+    SoundManager* sound = SoundManager::Instance;
+    if (!sound) return;
+    sound->PlaySFX(sound->soundPrefab.GetWinClip(), 0.8f, 0);
+    sound->PlaySFX(SFX::winSfx, 1, 0);
 }
 
 }  // namespace
@@ -119,7 +127,7 @@ void GameController::PlayHome() {
     const bool random = levels && levels->isRandom;
     const int level = random ? RandomLevelIndex() : (levels ? levels->GetMaxLevelCanPlay(GameMode::Rungle) : 1);
     SetUp(level, GameMode::Rungle, false);
-    ScreenSound::FadeMusic(0.5f, 0.5f);
+    if (SoundManager::Instance) SoundManager::Instance->FadeMusicVolume(0.5f, 0.5f);
     ShowGameUI(true);
     if (Prefs::GetInt("TUT_FIRST", 0) == 0) {
         Prefs::SetInt("TUT_FIRST", 1);
@@ -131,7 +139,7 @@ void GameController::PlayHome(int level) {
     if (level < 1 || level > TotalLevels(GameMode::Rungle)) return;
     isPlaying = true;
     SetUp(level, GameMode::Rungle, false);
-    ScreenSound::FadeMusic(0.5f, 0.5f);
+    if (SoundManager::Instance) SoundManager::Instance->FadeMusicVolume(0.5f, 0.5f);
     ShowGameUI(true);
 }
 
@@ -259,14 +267,14 @@ Sequence GameController::DoShowWin() {
     const int grade = Rungle_GameplayController::Instance ? Rungle_GameplayController::Instance->lastBestResult : 2;
     currentEarnedCoin = CoinsFor(grade, isFirstTimePassLevel);
     co_await WaitSeconds(timeWaitShowWin);
-    ScreenSound::PlayWin();
+    PlayWinSounds();
     ShowGameUI(false);
     if (WinUI::Instance) WinUI::Instance->Active();
     Clear();
 }
 
 void GameController::PauseGame() {
-    ScreenSound::PauseSFX();
+    if (SoundManager::Instance) SoundManager::Instance->PauseSFX();
     isPlaying = false;
     canClickChangePopup_ = false;
     if (GamePlayManager::Instance) GamePlayManager::Instance->OnPause();
@@ -274,7 +282,7 @@ void GameController::PauseGame() {
 
 void GameController::ContinueGame() {
     isPlaying = true;
-    ScreenSound::ResumeSFX();
+    if (SoundManager::Instance) SoundManager::Instance->ContinueSFX();
     canClickChangePopup_ = true;
     if (GamePlayManager::Instance) GamePlayManager::Instance->OnUnPause();
 }

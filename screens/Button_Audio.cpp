@@ -1,9 +1,22 @@
 #include "screens/Button_Audio.h"
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/ui/Animator.h"
+#include "presentation/SoundManager.h"
 
 namespace rungle {
+namespace {
+
+/// The manager that owns the switches, or null with a log line naming the toggle.
+SoundManager* Manager(const GameObject& toggle) {
+    if (!SoundManager::Instance)
+        Log::Info(Format("settings: no sound manager in the scene; '%s' shows its switch as on",
+                         toggle.Path().c_str()));
+    return SoundManager::Instance;
+}
+
+}  // namespace
 
 void Button_Audio::ShowState(bool on) {
     if (anim) {
@@ -16,14 +29,18 @@ void Button_Audio::ShowState(bool on) {
 
 void Button_Audio::Setup() {
     if (!anim) anim = gameObject().GetComponent<Animator>();
-    ShowState(ScreenSound::IsActivating(type));
+    SoundManager* sound = Manager(gameObject());
+    ShowState(!sound || sound->IsActivating(type));
 }
 
 void Button_Audio::OnClick() {
-    const bool wasOn = ScreenSound::IsActivating(type);
+    SoundManager* sound = Manager(gameObject());
+    if (!sound) return;
+    const bool wasOn = sound->IsActivating(type);
     ShowState(!wasOn);
-    ScreenSound::SetActivating(type, !wasOn);
-    ScreenSound::Click();
+    // Stored before the click, so the click itself obeys the new state.
+    sound->SetActivating(type, !wasOn);
+    sound->ClickSFX();
 }
 
 }  // namespace rungle

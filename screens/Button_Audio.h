@@ -1,8 +1,9 @@
 #pragma once
-// Button_Audio: a toggle bound to one audio switch. Without an animation controller it shows
-// deactiveObj while the switch is on and activeObj while it is off. Knows nothing of sound.
+// Button_Audio: a toggle bound to one audio switch of the sound manager. Without an animation
+// controller it shows deactiveObj while the switch is on and activeObj while it is off. With no
+// sound manager in the scene it shows the switch as on and a press changes nothing.
 #include "platform/Component.h"
-#include "screens/ScreenSound.h"
+#include "presentation/AudioType.h"
 
 namespace rungle {
 
@@ -11,7 +12,7 @@ class GameObject;
 
 class Button_Audio : public ComponentOf<Button_Audio> {
 public:
-    AudioSwitch type = AudioSwitch::Sound;
+    AudioType type = AudioType::Sound;
     GameObject* activeObj = nullptr;
     GameObject* deactiveObj = nullptr;
     /// Looked up on the object at Setup when unset; may stay null.

@@ -7,8 +7,8 @@
 #include "data/CoinManage.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "presentation/SoundManager.h"
 #include "screens/HomeUI.h"
-#include "screens/ScreenSound.h"
 #include "screens/ShopGemUI.h"
 
 namespace rungle {
@@ -48,7 +48,7 @@ void CoinCounter::Deactive() {
 }
 
 void CoinCounter::Button_Plus() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     if (!ShopGemUI::Instance) return;
     const bool fromHome = HomeUI::Instance && HomeUI::Instance->IsShown();
     ShopGemUI::Instance->Active();

@@ -1,10 +1,10 @@
 #include "screens/CongratulationUI.h"
 
 #include "platform/Engine.h"
+#include "presentation/SoundManager.h"
 #include "puzzle/LevelManager.h"
 #include "screens/GameUI.h"
 #include "screens/HomeUI.h"
-#include "screens/ScreenSound.h"
 
 namespace rungle {
 namespace {
@@ -33,14 +33,14 @@ void CongratulationUI::Setup(std::function<void()> callBack) {
 }
 
 void CongratulationUI::Button_Play() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     Deactive();
     if (GameUI::Instance) GameUI::Instance->Active();
     if (callBackPlay) callBackPlay();
 }
 
 void CongratulationUI::Button_Home() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     Deactive();
     if (HomeUI::Instance) HomeUI::Instance->Active();
 }

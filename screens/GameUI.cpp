@@ -8,10 +8,10 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "presentation/SoundManager.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "screens/BoosterView.h"
 #include "screens/HomeUI.h"
-#include "screens/ScreenSound.h"
 #include "screens/SettingUI.h"
 #include "screens/ShopGemUI.h"
 
@@ -70,7 +70,7 @@ void GameUI::Button_Hint() {
     if (delayTimer > 0) return;
     delayTimer = 0.1f;
     if (LevelDone()) return;
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     if (PrefInfo::GetHint() <= 0) {
         if (CoinManage::GetGem() < hintPrice) {
             OpenShop();
@@ -87,7 +87,7 @@ void GameUI::Button_Skip() {
     if (delayTimer > 0) return;
     delayTimer = 0.1f;
     if (LevelDone()) return;
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     GameController* flow = GameController::Instance;
     if (PrefInfo::GetSkip() > 0) {
         PrefInfo::AddSkip(-1);
@@ -105,31 +105,31 @@ void GameUI::Button_Skip() {
 void GameUI::Button_Replay() {
     GameController* flow = GameController::Instance;
     if (!flow || !flow->isPlaying || flow->isLevelDone) return;
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     flow->Replay();
 }
 
 void GameUI::Button_Home() {
     if (LevelDone() || delayTimer > 0) return;
     delayTimer = 0.1f;
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     Deactive();
     if (HomeUI::Instance) HomeUI::Instance->Active();
-    ScreenSound::FadeMusic(0.9f, 0.5f);
+    if (SoundManager::Instance) SoundManager::Instance->FadeMusicVolume(0.9f, 0.5f);
 }
 
 void GameUI::Button_Submit() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->OnSubmitClick();
 }
 
 void GameUI::Button_Setting() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     if (SettingUI::Instance) SettingUI::Instance->Active(1);
 }
 
 void GameUI::Button_Share() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     StopCoroutine(share_);
     share_ = StartCoroutine(ShareIE());
 }

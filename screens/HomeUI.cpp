@@ -6,8 +6,8 @@
 #include "flow/GameController.h"
 #include "platform/Engine.h"
 #include "platform/ui/DebugUI.h"
+#include "presentation/SoundManager.h"
 #include "screens/MessageUI.h"
-#include "screens/ScreenSound.h"
 #include "screens/SettingUI.h"
 
 namespace rungle {
@@ -25,27 +25,27 @@ void HomeUI::OnDestroy() {
 }
 
 void HomeUI::Button_PlayNow() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     if (GameController::Instance) GameController::Instance->PlayHome();
     Deactive();
 }
 
 void HomeUI::Button_Setting() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     if (SettingUI::Instance) SettingUI::Instance->Active(0);
 }
 
 void HomeUI::Button_ComingSoon() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     if (MessageUI::Instance) MessageUI::Instance->SetupComingSoon();
 }
 
 void HomeUI::Button_ShopSkin() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     Deactive();
 }
 
-void HomeUI::ButtonClickSoundEff() { ScreenSound::Click(); }
+void HomeUI::ButtonClickSoundEff() { SoundManager::Play(SFX::clickSFX); }
 
 void HomeUI::DebugPlay(const std::string& levelText) {
     int number = 0;

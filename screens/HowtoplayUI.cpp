@@ -1,7 +1,7 @@
 #include "screens/HowtoplayUI.h"
 
 #include "platform/Engine.h"
-#include "screens/ScreenSound.h"
+#include "presentation/SoundManager.h"
 
 namespace rungle {
 namespace {
@@ -25,7 +25,7 @@ void HowtoplayUI::Active() {
 void HowtoplayUI::Button_Close() {
     if (didClick) return;
     didClick = true;
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     Hide();
 }
 

@@ -3,9 +3,9 @@
 #include "data/CoinManage.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/SoundManager.h"
 #include "screens/CoinCounter.h"
 #include "screens/CoinFly.h"
-#include "screens/ScreenSound.h"
 #include "screens/ShopGemUI.h"
 #include "services/FireBaseManager.h"
 #include "services/MasterControl.h"
@@ -31,13 +31,13 @@ void NotEnoughCoinPanel::Active() {
 
 void NotEnoughCoinPanel::Button_Ad() {
     if (didClickBack || !MasterControl::Instance) return;
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     MasterControl::Instance->ShowRewardedAd([](bool rewarded) {
         if (!rewarded || !Instance) return;
-        ScreenSound::CoinReward();
+        SoundManager::Play(SFX::coinReward);
         auto land = [] {
             CoinManage::AddGem(ShopGemUI::FREE_COINS);
-            ScreenSound::SingleCoin();
+            SoundManager::Play(SFX::singleCoin);
         };
         const Vec2 start = Instance->coinStartPos ? Instance->coinStartPos->LocalToWorld({0, 0}) : Vec2{540, 960};
         const RectTransform* icon = CoinCounter::Instance ? CoinCounter::Instance->coinIconTrans : nullptr;
@@ -54,14 +54,14 @@ void NotEnoughCoinPanel::Button_Ad() {
 void NotEnoughCoinPanel::Button_Shop() {
     if (didClickBack) return;
     didClickBack = true;
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     Deactive();
     if (ShopGemUI::Instance) ShopGemUI::Instance->Active();
 }
 
 void NotEnoughCoinPanel::Button_Close() {
     didClickBack = true;
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     Close();
 }
 

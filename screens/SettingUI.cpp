@@ -5,11 +5,11 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/SoundManager.h"
 #include "presentation/ThemeHandler.h"
 #include "screens/Button_Audio.h"
 #include "screens/HomeUI.h"
 #include "screens/HowtoplayUI.h"
-#include "screens/ScreenSound.h"
 #include "screens/SwitchButton.h"
 #include "services/AppTrackingListenner.h"
 #include "services/MasterControl.h"
@@ -62,27 +62,27 @@ void SettingUI::Setup() {
 }
 
 void SettingUI::Button_Close() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     Close();
 }
 
 void SettingUI::Button_Sound() {
     if (buttonSound) buttonSound->OnClick();
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
 }
 
 void SettingUI::Button_Vibrate() {
     if (buttonVibration) buttonVibration->OnClick();
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
 }
 
 void SettingUI::Button_Tutorial() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     if (HowtoplayUI::Instance) HowtoplayUI::Instance->Active();
 }
 
 void SettingUI::Button_Home() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     if (HomeUI::Instance) HomeUI::Instance->Active();
     if (GameController::Instance) GameController::Instance->BackHome();
     Deactive();
@@ -91,14 +91,14 @@ void SettingUI::Button_Home() {
 }
 
 void SettingUI::Button_DarkMode() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     const bool dark = !ThemeHandler::IsDark();
     SetDark(dark);
     if (buttonDarkmode) buttonDarkmode->SetState(dark);
 }
 
-void SettingUI::AskPanel_Yes() { ScreenSound::Click(); }
+void SettingUI::AskPanel_Yes() { SoundManager::Play(SFX::clickSFX); }
 
-void SettingUI::AskPanel_No() { ScreenSound::Click(); }
+void SettingUI::AskPanel_No() { SoundManager::Play(SFX::clickSFX); }
 
 }  // namespace rungle

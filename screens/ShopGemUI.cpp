@@ -9,12 +9,12 @@
 #include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
+#include "presentation/SoundManager.h"
 #include "puzzle/LevelManager.h"
 #include "screens/CoinCounter.h"
 #include "screens/CoinFly.h"
 #include "screens/GameUI.h"
 #include "screens/HomeUI.h"
-#include "screens/ScreenSound.h"
 #include "screens/WinUI.h"
 #include "services/FireBaseManager.h"
 #include "services/MasterControl.h"
@@ -77,19 +77,19 @@ void ShopGemUI::SetupPart() {
 }
 
 void ShopGemUI::Button_Coin() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     currentPart = 0;
     SetupPart();
 }
 
 void ShopGemUI::Button_Booster() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     currentPart = 1;
     SetupPart();
 }
 
 void ShopGemUI::Button_Close() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     Deactive();
 }
 
@@ -99,24 +99,24 @@ bool ShopGemUI::Buy(int price) {
         return false;
     }
     CoinManage::AddGem(-price);
-    ScreenSound::CoinReward();
+    SoundManager::Play(SFX::coinReward);
     return true;
 }
 
 void ShopGemUI::Button_BuyHint(int id) {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     const int count = id != 0 ? 3 : 1;
     if (Buy(id != 0 ? HINT_PRICE_3 : HINT_PRICE_1)) PrefInfo::AddHint(count);
 }
 
 void ShopGemUI::Button_BuySkip(int id) {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     const int count = id != 0 ? 3 : 1;
     if (Buy(id != 0 ? SKIP_PRICE_3 : SKIP_PRICE_1)) PrefInfo::AddSkip(count);
 }
 
 void ShopGemUI::Button_FreeHint() {
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     if (!MasterControl::Instance) return;
     MasterControl::Instance->ShowRewardedAd([](bool rewarded) {
         if (!rewarded || !Instance) return;
@@ -127,11 +127,11 @@ void ShopGemUI::Button_FreeHint() {
 }
 
 void ShopGemUI::AdsReward() {
-    ScreenSound::CoinReward();
+    SoundManager::Play(SFX::coinReward);
     const int balanceBefore = CoinManage::GetGem();
     auto land = [] {
         CoinManage::AddGem(FREE_COINS);
-        ScreenSound::SingleCoin();
+        SoundManager::Play(SFX::singleCoin);
     };
     const Vec2 start = WorldOf(listTransformOfferButton.empty() ? nullptr : listTransformOfferButton[0]);
     const Vec2 end = WorldOf(CoinCounter::Instance ? CoinCounter::Instance->coinIconTrans : nullptr);

@@ -7,13 +7,13 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/AdsButton.h"
+#include "presentation/SoundManager.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
-#include "presentation/AdsButton.h"
 #include "screens/CoinCounter.h"
 #include "screens/CoinFly.h"
 #include "screens/HomeUI.h"
-#include "screens/ScreenSound.h"
 #include "services/FireBaseManager.h"
 #include "services/MasterControl.h"
 
@@ -66,7 +66,7 @@ void WinUI::ShowGrade() {
 Sequence WinUI::RewardIE() {
     co_await WaitSeconds(rewardDelaySec);
     activeDone = true;
-    ScreenSound::CoinReward();
+    SoundManager::Play(SFX::coinReward);
     FlyCoins(Earned());
 }
 
@@ -78,7 +78,7 @@ void WinUI::FlyCoins(int amount) {
     // The amount is taken now: Next resets the flow's amount while the coins are still flying.
     auto land = [amount] {
         CoinManage::AddGem(amount);
-        ScreenSound::SingleCoin();
+        SoundManager::Play(SFX::singleCoin);
     };
     if (CoinFly::Instance) CoinFly::Instance->Show(start, end, land);
     else land();
@@ -86,14 +86,14 @@ void WinUI::FlyCoins(int amount) {
 
 void WinUI::RewardAction() {
     CoinManage::AddGem(Earned());
-    ScreenSound::SingleCoin();
+    SoundManager::Play(SFX::singleCoin);
 }
 
 void WinUI::Button_Next() {
     if (didClickNext) return;
     didClickNext = true;
     if (!activeDone) CoinManage::AddGem(Earned());
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     Deactive();
     if (GameController::Instance) GameController::Instance->NextLevel();
 }
@@ -102,11 +102,11 @@ void WinUI::Button_Home() {
     if (didClickNext) return;
     if (!activeDone) CoinManage::AddGem(Earned());
     if (CoinFly::Instance) CoinFly::Instance->HideAll();
-    ScreenSound::Click();
+    SoundManager::Play(SFX::clickSFX);
     if (GameController::Instance) GameController::Instance->Clear();
     Deactive();
     if (HomeUI::Instance) HomeUI::Instance->Active();
-    ScreenSound::FadeMusic(0.9f, 0.5f);
+    if (SoundManager::Instance) SoundManager::Instance->FadeMusicVolume(0.9f, 0.5f);
 }
 
 void WinUI::Button_Ad() {
@@ -118,7 +118,7 @@ void WinUI::Button_Ad() {
         LogEvent(FireBaseManager::WithLevel("Reward_Endgame_", level));
         if (Instance->adRewardButton) Instance->adRewardButton->SetUnavailable();
         if (Instance->rewardText) Instance->rewardText->SetText("+" + std::to_string(2 * Instance->Earned()));
-        ScreenSound::CoinReward();
+        SoundManager::Play(SFX::coinReward);
         Instance->FlyCoins(Instance->Earned());
     });
 }
