@@ -9,11 +9,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiResources.h"
 #include "presentation/AdsButton.h"
-#include "puzzle/Rungle_GameplayController.h"
 #include "screens/BoosterView.h"
+#include "presentation/Theme_UI_Image_Color.h"
+#include "presentation/Theme_UI_TextTMP_Color.h"
+#include "puzzle/Rungle_GameplayController.h"
 #include "screens/GameUI.h"
 #include "screens/StoreLink.h"
-#include "screens/ThemeTint.h"
 
 namespace rungle {
 
@@ -37,11 +38,11 @@ Button* Rewire(GameObject& panel, const char* name, Vec2 position, Vec2 size, st
 
 /// The keys follow the dark look: white tiles by day, slate tiles by night.
 void TintKeys(GameObject& o) {
-    if (o.GetComponent<Button>() && o.GetComponent<Image>() && !o.GetComponent<ThemeTint>() &&
+    if (o.GetComponent<Button>() && o.GetComponent<Image>() && !o.GetComponent<Theme_UI_Image_Color>() &&
         o.name() != "Button_Submit")
-        o.AddComponent<ThemeTint>(Color::Hex(CARD), Color::Hex(CARD_DARK));
-    if (o.name() == "Caption" && o.parent()->name() != "Button_Submit")
-        o.AddComponent<ThemeTint>(Color::Hex(INK), Color::Hex(INK_DARK));
+        Tint(o, CARD, CARD_DARK);
+    if (o.name() == "Caption" && o.parent()->name() != "Button_Submit" && !o.GetComponent<Theme_UI_TextTMP_Color>())
+        Tint(o, INK, INK_DARK);
     for (const auto& child : o.children()) TintKeys(*child);
 }
 
@@ -96,7 +97,7 @@ void BuildGameUI(GameObject& manager, Rungle_GameplayController& puzzle) {
     BuildKeyboard(panel, puzzle);
     TintKeys(panel);
     // The moves counter follows the look too.
-    if (GameObject* best = panel.Find("Board/Best")) best->AddComponent<ThemeTint>(Color::Hex(INK), Color::Hex(INK_DARK));
+    if (GameObject* best = panel.Find("Board/Best")) Tint(*best, INK, INK_DARK);
 
     // The bottom row sits just under the keyboard and inside the screen's lower edge.
     if (Button* submit = Rewire(panel, "Button_Submit", {0, -884}, {400, 130}, [&game] { game.Button_Submit(); }))
@@ -116,10 +117,7 @@ void BuildGameUI(GameObject& manager, Rungle_GameplayController& puzzle) {
         caption.fontSize = 120 * 0.55f;
         // A round soft button like its neighbours, not a key.
         if (auto* image = replay->gameObject().GetComponent<Image>()) image->SetPicture("circle");
-        if (auto* tint = replay->gameObject().GetComponent<ThemeTint>()) {
-            tint->light = Color::Hex(SOFT);
-            tint->dark = Color::Hex(SOFT_DARK);
-        }
+        Tint(replay->gameObject(), SOFT, SOFT_DARK);
     } else {
         IconButton(panel, "Button_Replay", Icon::REPLAY, {-325, 880}, 120, [&game] { game.Button_Replay(); });
     }

@@ -10,7 +10,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiResources.h"
-#include "screens/ThemeTint.h"
+#include "presentation/Theme.h"
+#include "presentation/Theme_UI_Image_Color.h"
+#include "presentation/Theme_UI_TextTMP_Color.h"
 
 namespace rungle::ui {
 
@@ -33,7 +35,7 @@ Text& Label(GameObject& o, const std::string& text, float size, unsigned light, 
     label.SetText(text);
     label.fontSize = size;
     label.color = Color::Hex(light);
-    if (light != dark) o.AddComponent<ThemeTint>(Color::Hex(light), Color::Hex(dark));
+    if (light != dark) Tint(o, light, dark);
     return label;
 }
 
@@ -54,8 +56,29 @@ Image& Paint(GameObject& o, const std::string& picture, unsigned light, unsigned
     image.SetPicture(picture);
     image.color = Color::Hex(light);
     image.raycastTarget = blocks;
-    if (light != dark) o.AddComponent<ThemeTint>(Color::Hex(light), Color::Hex(dark));
+    if (light != dark) Tint(o, light, dark);
     return image;
+}
+
+void Tint(GameObject& o, unsigned light, unsigned dark) {
+    // Our colours change with the mode only, so every named theme gets the same pair.
+    constexpr size_t themes = size_t(Theme::Noel) + 1;
+    const std::vector<Color> day(themes, Color::Hex(light));
+    const std::vector<Color> night(themes, Color::Hex(dark));
+    if (auto* image = o.GetComponent<Image>()) {
+        auto& tint = o.GetComponent<Theme_UI_Image_Color>() ? *o.GetComponent<Theme_UI_Image_Color>()
+                                                             : o.AddComponent<Theme_UI_Image_Color>();
+        tint.mainImage = image;
+        tint.dayModeSprites = day;
+        tint.darkModeSprites = night;
+    }
+    if (auto* text = o.GetComponent<Text>()) {
+        auto& tint = o.GetComponent<Theme_UI_TextTMP_Color>() ? *o.GetComponent<Theme_UI_TextTMP_Color>()
+                                                               : o.AddComponent<Theme_UI_TextTMP_Color>();
+        tint.mainText = text;
+        tint.dayModeColor = day;
+        tint.darkModeColor = night;
+    }
 }
 
 Button& AddButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, unsigned light,

@@ -22,10 +22,6 @@ const bool kResetOnShutdown = [] {
     return true;
 }();
 
-void SetDark(bool dark) {
-    if (ThemeHandler::Instance) ThemeHandler::Instance->SetLook(ThemeHandler::Instance->currentTheme, dark);
-}
-
 }  // namespace
 
 void SettingUI::OnDestroy() {
@@ -93,7 +89,8 @@ void SettingUI::Button_Home() {
 void SettingUI::Button_DarkMode() {
     SoundManager::Play(SFX::clickSFX);
     const bool dark = !ThemeHandler::IsDark();
-    SetDark(dark);
+    // The handler keeps the mode under its own key and reads it back at the next start.
+    ThemeHandler::SetDarkMode(dark);
     if (buttonDarkmode) buttonDarkmode->SetState(dark);
 }
 
