@@ -2,6 +2,7 @@
 
 #include "app/GameplayScene.h"
 #include "app/MainScreens.h"
+#include "app/ScreenLayout.h"
 #include "app/UiKit.h"
 #include "data/CoinManage.h"
 #include "data/PrefInfo.h"
@@ -79,6 +80,7 @@ void BuildMainScene(Scene& scene) {
     BuildHowtoplayUI(panels);
     BuildShopGemUI(panels);
     BuildNotEnoughCoinPanel(panels);
+    AdaptPanelsToScreen(panels);
     panels.AddComponent<PanelManager>().openOnStart = Application::SceneValue("openPanel", "");
     BuildCoinFly(canvas);
 

@@ -11,7 +11,8 @@
 namespace rungle {
 
 SafeAreaHandler::Offsets SafeAreaHandler::OffsetsFor(Vec2 screenPx, Rect safePx) {
-    CanvasScaler fit = CanvasScaler::Fit(int(screenPx.x), int(screenPx.y));
+    Vec2 canvas = CanvasScaler::CanvasFor(screenPx);
+    CanvasScaler fit = CanvasScaler::Fit(int(screenPx.x), int(screenPx.y), canvas.x, canvas.y);
     if (!(fit.scale > 0)) return {};
     // Insets in pixels from the screen's edges, less the bar the canvas leaves on that side.
     float leftPx = std::max(0.0f, safePx.x - fit.offsetPx.x);

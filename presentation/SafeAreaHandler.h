@@ -2,8 +2,8 @@
 // SafeAreaHandler: when its object starts, pulls a stretched interface rectangle in from the
 // screen's unsafe borders (a notch, a camera hole, rounded corners): both sides by the left
 // inset, the top by the top inset, the bottom left on the parent's edge. Insets are measured
-// against the letterboxed canvas, so a border that falls in the bars costs nothing. Knows nothing
-// of what the rectangle holds.
+// against the canvas, which takes the screen's shape, and converted to its units. Knows nothing of
+// what the rectangle holds.
 #include "platform/Component.h"
 #include "platform/Math.h"
 

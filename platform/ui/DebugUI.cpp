@@ -39,7 +39,7 @@ State& S() {
 
 Vec2 PointerPx() {
     Vec2 p = Input::mousePosition();
-    return S().scaler.ToWindow({p.x, CanvasScaler::REFERENCE_HEIGHT - p.y});
+    return S().scaler.ToWindow({p.x, CanvasScaler::Canvas().y - p.y});
 }
 
 // The first widget call of a frame starts a new layout and reads the pointer's edges once.

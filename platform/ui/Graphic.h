@@ -16,7 +16,7 @@ struct DrawContext {
     /// A layout rectangle (y up) in window pixels (y down).
     RectF ToWindow(const Rect& layout) const { return scaler.ToWindowRect(CanvasScaler::FromLayout(layout)); }
     /// A layout point in window pixels.
-    Vec2 ToWindow(Vec2 layout) const { return scaler.ToWindow({layout.x, CanvasScaler::REFERENCE_HEIGHT - layout.y}); }
+    Vec2 ToWindow(Vec2 layout) const { return scaler.ToWindow({layout.x, CanvasScaler::Canvas().y - layout.y}); }
     /// The colour with the group alpha applied.
     Rgba8 Tint(Color c) const {
         c.a *= alpha;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/GameObject.h"
+#include "platform/render/CanvasScaler.h"
 
 namespace rungle {
 
@@ -32,7 +33,8 @@ RectTransform* RectTransform::ParentTransform() const {
 
 Rect RectTransform::ParentRect() const {
     if (RectTransform* p = ParentTransform()) return p->rect();
-    return {0, 0, kCanvasSize.x, kCanvasSize.y};
+    Vec2 canvas = CanvasScaler::Canvas();
+    return {0, 0, canvas.x, canvas.y};
 }
 
 Rect RectTransform::rect() const {

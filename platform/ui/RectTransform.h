@@ -3,8 +3,9 @@
 // rectangle by anchors (fractions of the parent), a pivot (the fraction of its own rectangle that
 // sits at the anchored position), an anchored position, a size delta and a local scale. Edge
 // offsets (`offsetMin`, `offsetMax`) are the same numbers seen from the corners. Layout space has
-// y up; the top element's parent is the canvas, 1080×1920 reference units with the origin at its
-// lower-left corner. Knows nothing of drawing.
+// y up; the top element's parent is the canvas (CanvasScaler::Canvas: 1080×1920 reference units on
+// a 9:16 screen, taller or wider on others) with the origin at its lower-left corner. Knows
+// nothing of drawing.
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -12,6 +13,7 @@ namespace rungle {
 
 class RectTransform : public ComponentOf<RectTransform> {
 public:
+    /// The reference canvas of a 9:16 screen; the live canvas is CanvasScaler::Canvas().
     static constexpr Vec2 kCanvasSize{1080, 1920};
 
     Vec2 anchorMin{0.5f, 0.5f};

@@ -11,8 +11,11 @@
 namespace rungle {
 
 void Screenshot::SizeFromSceneValue(int& widthPx, int& heightPx) {
-    widthPx = 1080;
-    heightPx = 1920;
+    // The screen the layout was made for, so a shot of a 9:20 screen shows it whole.
+    Vec2 screen = Application::screenSize();
+    bool fits = screen.x >= 1 && screen.y >= 1 && screen.x <= 8192 && screen.y <= 8192;
+    widthPx = fits ? int(screen.x) : 1080;
+    heightPx = fits ? int(screen.y) : 1920;
     std::string value = Application::SceneValue("screenshotSize");
     if (value.empty()) return;
     int w = 0, h = 0;
@@ -20,7 +23,8 @@ void Screenshot::SizeFromSceneValue(int& widthPx, int& heightPx) {
         widthPx = w;
         heightPx = h;
     } else {
-        Log::Error(Format("screenshot: screenshotSize '%s' is not WIDTHxHEIGHT; using 1080x1920", value.c_str()));
+        Log::Error(Format("screenshot: screenshotSize '%s' is not WIDTHxHEIGHT; using the screen's %dx%d", value.c_str(),
+                               widthPx, heightPx));
     }
 }
 

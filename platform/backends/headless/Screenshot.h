@@ -8,7 +8,8 @@ namespace rungle {
 
 class Screenshot {
 public:
-    /// The size from the scene value "screenshotSize" ("540x960"), else 1080×1920.
+    /// The size from the scene value "screenshotSize" ("540x960"), else the screen's size
+    /// (1080×1920 unless the driver's "screen" set another).
     static void SizeFromSceneValue(int& widthPx, int& heightPx);
     /// Renders and writes the file. False and a log line when it cannot be written.
     static bool Save(const std::string& path, int widthPx, int heightPx);

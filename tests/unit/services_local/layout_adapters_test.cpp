@@ -35,8 +35,10 @@ TEST(SafeAreaHandler, OffsetsFollowTheInsetsOutsideTheBars) {
         {{1080, 1920}, {0, 0, 1080, 1890}, {0, 0}, {0, 0}},           // 30 px: within the grace
         {{1080, 1920}, {0, 120, 1080, 1800}, {0, 0}, {0, 0}},         // a bottom inset alone moves no top
         {{540, 960}, {20, 0, 500, 860}, {40, 0}, {-40, -100}},        // half-size screen: units are doubled
-        {{1080, 2400}, {0, 0, 1080, 2280}, {0, 0}, {0, 0}},           // the notch falls in the 240 px bar
-        {{1080, 2400}, {0, 0, 1080, 2000}, {0, 0}, {0, -110}},
+        {{1080, 2400}, {0, 0, 1080, 2280}, {0, 0}, {0, -70}},         // 9:20: the canvas is as tall, no bars
+        {{1080, 2400}, {0, 0, 1080, 2000}, {0, 0}, {0, -350}},
+        {{1536, 2048}, {0, 0, 1536, 2048}, {0, 0}, {0, 0}},           // 3:4: a 1440x1920 canvas, no bars
+        {{1440, 1920}, {0, 0, 1440, 1800}, {0, 0}, {0, -70}},
     };
     for (auto& c : cases) {
         auto o = SafeAreaHandler::OffsetsFor(c.screen, c.safe);
