@@ -7,7 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiResources.h"
-#include "screens/CoinCounter.h"
+#include "presentation/LabelCoin.h"
 #include "screens/HomeUI.h"
 
 namespace rungle {
@@ -17,7 +17,7 @@ using namespace ui;
 void BuildCoinCounter(GameObject& parent, float x, float y) {
     // Icon, amount and plus side by side, the amount with room for five digits.
     GameObject& root = Box(parent, "LabelCoin", {x, y}, {420, 130});
-    auto& counter = root.AddComponent<CoinCounter>();
+    auto& counter = root.AddComponent<LabelCoin>();
     GameObject& body = Fill(root, "Body");
     Paint(body, "pill", CARD, CARD_DARK);
     GameObject& icon = Box(body, "CoinIcon", {-150, 0}, {86, 86});
@@ -25,7 +25,7 @@ void BuildCoinCounter(GameObject& parent, float x, float y) {
     icon.GetComponent<Image>()->raycastTarget = false;
     counter.coinIconTrans = icon.GetComponent<RectTransform>();
     Text& amount = AddLabel(body, "Amount", "0", {-20, 0}, {170, 110}, 60);
-    counter.coinText = &amount;
+    counter.coinText.push_back(&amount);
     Button& plus = AddButton(body, "Button_Plus", {145, 0}, {120, 120}, ACCENT, ACCENT, [&counter] { counter.Button_Plus(); });
     AddLabel(plus.gameObject(), "Text", "+", {0, 4}, {120, 120}, 80, 0xFFFFFF, 0xFFFFFF);
     counter.childObj = &body;

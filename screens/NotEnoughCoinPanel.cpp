@@ -3,8 +3,8 @@
 #include "data/CoinManage.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/LabelCoin.h"
 #include "presentation/SoundManager.h"
-#include "screens/CoinCounter.h"
 #include "screens/CoinFly.h"
 #include "screens/ShopGemUI.h"
 #include "services/FireBaseManager.h"
@@ -40,7 +40,7 @@ void NotEnoughCoinPanel::Button_Ad() {
             SoundManager::Play(SFX::singleCoin);
         };
         const Vec2 start = Instance->coinStartPos ? Instance->coinStartPos->LocalToWorld({0, 0}) : Vec2{540, 960};
-        const RectTransform* icon = CoinCounter::Instance ? CoinCounter::Instance->coinIconTrans : nullptr;
+        const RectTransform* icon = LabelCoin::Instance ? LabelCoin::Instance->coinIconTrans : nullptr;
         const Vec2 end = icon ? icon->LocalToWorld({0, 0}) : Vec2{540, 1800};
         if (CoinFly::Instance) CoinFly::Instance->Show(start, end, land);
         else land();

@@ -9,9 +9,9 @@
 #include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
+#include "presentation/LabelCoin.h"
 #include "presentation/SoundManager.h"
 #include "puzzle/LevelManager.h"
-#include "screens/CoinCounter.h"
 #include "screens/CoinFly.h"
 #include "screens/GameUI.h"
 #include "screens/HomeUI.h"
@@ -43,7 +43,7 @@ void ShopGemUI::Active() {
     Panel::Active();
     currentPart = 0;
     SetupPart();
-    if (CoinCounter::Instance) CoinCounter::Instance->Deactive();
+    if (LabelCoin::Instance) LabelCoin::Instance->Deactive();
     LogOpen();
 }
 
@@ -55,7 +55,7 @@ void ShopGemUI::LogOpen() {
 
 void ShopGemUI::Deactive() {
     Panel::Deactive();
-    if (CoinCounter::Instance) CoinCounter::Instance->Active();
+    if (LabelCoin::Instance) LabelCoin::Instance->Active();
     if (warnNotEnoughCoin) warnNotEnoughCoin->SetActive(false);
     if (lastPanel) {
         Panel* back = lastPanel;
@@ -134,7 +134,7 @@ void ShopGemUI::AdsReward() {
         SoundManager::Play(SFX::singleCoin);
     };
     const Vec2 start = WorldOf(listTransformOfferButton.empty() ? nullptr : listTransformOfferButton[0]);
-    const Vec2 end = WorldOf(CoinCounter::Instance ? CoinCounter::Instance->coinIconTrans : nullptr);
+    const Vec2 end = WorldOf(LabelCoin::Instance ? LabelCoin::Instance->coinIconTrans : nullptr);
     if (CoinFly::Instance) CoinFly::Instance->Show(start, end, land);
     else land();
     const int level = LevelManager::Instance ? LevelManager::Instance->GetMaxLevelCanPlay(GameMode::Rungle) : 1;

@@ -8,10 +8,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/AdsButton.h"
+#include "presentation/LabelCoin.h"
 #include "presentation/SoundManager.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
-#include "screens/CoinCounter.h"
 #include "screens/CoinFly.h"
 #include "screens/HomeUI.h"
 #include "services/FireBaseManager.h"
@@ -72,8 +72,8 @@ Sequence WinUI::RewardIE() {
 
 void WinUI::FlyCoins(int amount) {
     const Vec2 start = rewardTrans ? rewardTrans->LocalToWorld({0, 0}) : Vec2{540, 960};
-    const Vec2 end = CoinCounter::Instance && CoinCounter::Instance->coinIconTrans
-                         ? CoinCounter::Instance->coinIconTrans->LocalToWorld({0, 0})
+    const Vec2 end = LabelCoin::Instance && LabelCoin::Instance->coinIconTrans
+                         ? LabelCoin::Instance->coinIconTrans->LocalToWorld({0, 0})
                          : Vec2{540, 1800};
     // The amount is taken now: Next resets the flow's amount while the coins are still flying.
     auto land = [amount] {
