@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiResources.h"
 #include "presentation/AdsButton.h"
-#include "screens/BoosterView.h"
+#include "presentation/BoosterButton.h"
 #include "presentation/Theme_UI_Image_Color.h"
 #include "presentation/Theme_UI_TextTMP_Color.h"
 #include "puzzle/Rungle_GameplayController.h"
@@ -47,8 +47,8 @@ void TintKeys(GameObject& o) {
 }
 
 /// The count badge (some held) and the price tag (none held) of a booster button.
-BoosterView& Booster(GameObject& button, int price) {
-    auto& view = button.AddComponent<BoosterView>();
+BoosterButton& Booster(GameObject& button, int price) {
+    auto& view = button.AddComponent<BoosterButton>();
     if (GameObject* caption = button.Find("Caption")) {
         auto* rt = caption->GetComponent<RectTransform>();
         rt->anchoredPosition = {0, 14};

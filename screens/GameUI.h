@@ -11,7 +11,7 @@
 
 namespace rungle {
 
-class BoosterView;
+class BoosterButton;
 class GameObject;
 
 class GameUI : public Panel {
@@ -22,8 +22,8 @@ public:
     static constexpr const char* SHARE_SUBJECT = "Play this \"Quorvid\" game!";
     static constexpr const char* SHARE_TEXT = "Share content";
 
-    BoosterView* hintButton = nullptr;
-    BoosterView* skipButton = nullptr;
+    BoosterButton* hintButton = nullptr;
+    BoosterButton* skipButton = nullptr;
     /// Coins for a hint / a skip when none is held.
     int hintPrice = 125;
     int skipPrice = 110;
