@@ -162,9 +162,9 @@ int main(int argc, char** argv) {
         sdl.reset();
         app.Shutdown();
     };
-    hooks.draw = [&](SDL_Renderer* r, int widthPx, int heightPx) {
+    hooks.prepare = [&](int widthPx, int heightPx) { return ui.Rebuild(widthPx, heightPx) || ui.needsRedraw(); };
+    hooks.draw = [&](SDL_Renderer* r, int, int) {
         if (!sdl) sdl = std::make_unique<SdlRenderer>(r, UiResources::Get().textures());
-        ui.Rebuild(widthPx, heightPx);
         sdl->Clear(UiRenderer::CLEAR_COLOR);
         sdl->Render(ui.list());
     };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Haptics.h"
 #include "platform/Log.h"
@@ -96,6 +97,13 @@ int RunDesktop(const DesktopHooks& hooks, int widthPx, int heightPx) {
         SDL_Quit();
         return 1;
     }
+    // The canvas takes the window's shape; the screens lay themselves out for it when built.
+    auto tellScreen = [renderer] {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        if (w > 0 && h > 0) Application::SetScreen({float(w), float(h)}, {0, 0, float(w), float(h)});
+    };
+    tellScreen();
     hooks.boot();
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
@@ -110,8 +118,13 @@ int RunDesktop(const DesktopHooks& hooks, int widthPx, int heightPx) {
         SDL_GetRendererOutputSize(renderer, &w, &h);
         SDL_GetWindowSize(window, &winW, &winH);
         float pointScale = winW > 0 ? float(w) / float(winW) : 1.0f;
+        bool exposed = false;  // the window system lost our pixels: draw even an unchanged frame
         if (gotEvent) {
             do {
+                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) tellScreen();
+                if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                    exposed = true;
                 running = Translate(e, Engine::Current(), w, h, pointScale) && running;
             } while (SDL_PollEvent(&e));
         }
@@ -119,8 +132,9 @@ int RunDesktop(const DesktopHooks& hooks, int widthPx, int heightPx) {
         float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
         last = now;
         Engine::Current().Frame(dt);
-        // An idle screen is not drawn again: nothing changed since the last present.
-        if (!busy && !gotEvent && !(hooks.needsRedraw && hooks.needsRedraw())) continue;
+        // An idle screen is not drawn again: its picture is built and found unchanged.
+        bool changed = !hooks.prepare || hooks.prepare(w, h);
+        if (drawn && !changed && !exposed) continue;
         if (hooks.draw) hooks.draw(renderer, w, h);
         SDL_RenderPresent(renderer);
         drawn = true;

@@ -12,7 +12,10 @@ namespace rungle {
 struct DesktopHooks {
     std::function<void()> boot;
     std::function<void()> shutdown;
-    /// Draws the frame into the window's renderer, given the window size in pixels.
+    /// Builds the frame's picture for a window of that size; true when it differs from the one
+    /// shown (the loop presents only then, so an idle screen is not drawn again).
+    std::function<bool(int widthPx, int heightPx)> prepare;
+    /// Draws the prepared frame into the window's renderer.
     std::function<void(SDL_Renderer*, int widthPx, int heightPx)> draw;
     /// True while something animates or changed: the loop then redraws every frame.
     std::function<bool()> needsRedraw;

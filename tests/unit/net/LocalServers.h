@@ -31,11 +31,16 @@ inline int BindLocal(int type, int& port) {
 /// Runs `serve(fd)` on a thread whenever the socket is readable, until destroyed.
 class LocalServer {
 public:
-    ~LocalServer() {
+    ~LocalServer() { Stop(); }
+    /// Ends the serving thread. Subclasses call it first in their destructor: their members
+    /// (the reply) die before this base, while the thread may still be answering with them.
+    void Stop() {
         stop_ = true;
         if (thread_.joinable()) thread_.join();
         for (int c : held_) close(c);
+        held_.clear();
         if (fd_ >= 0) close(fd_);
+        fd_ = -1;
     }
     int port() const { return port_; }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
@@ -72,6 +77,7 @@ public:
             if (n > 0) sendto(fd, reply_.data(), reply_.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
         });
     }
+    ~NtpResponder() { Stop(); }
 
 private:
     std::vector<unsigned char> reply_;
@@ -102,6 +108,7 @@ public:
             ++answered;
         });
     }
+    ~HttpServer() { Stop(); }
     std::atomic<int> answered{0};
 
 private:
