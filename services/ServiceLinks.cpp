@@ -18,8 +18,6 @@ const bool kResetOnShutdown = [] {
         ServiceLinks::isLoadingDone = nullptr;
         ServiceLinks::showMessage = nullptr;
         ServiceLinks::setMusicAndSoundAds = nullptr;
-        ServiceLinks::isReachable = nullptr;
-        ServiceLinks::checkInternet = nullptr;
         ServiceLinks::setTheme = nullptr;
     });
     return true;
@@ -49,14 +47,9 @@ void ServiceLinks::SetMusicAndSoundAds(bool on) {
     else Log::Info(on ? "ads: sound back" : "ads: sound muted");
 }
 
-bool ServiceLinks::IsReachable() { return isReachable ? isReachable() : Connectivity::isReachable()(); }
+bool ServiceLinks::IsReachable() { return Connectivity::isReachable()(); }
 
-void ServiceLinks::CheckInternet() {
-    if (checkInternet)
-        checkInternet();
-    else
-        Connectivity::CheckInternet();
-}
+void ServiceLinks::CheckInternet() { Connectivity::CheckInternet(); }
 
 void ServiceLinks::SetTheme(int index) {
     if (setTheme) {

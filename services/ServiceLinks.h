@@ -1,7 +1,7 @@
 #pragma once
 // ServiceLinks: the calls this subsystem makes into classes that other parts of the game own and
 // that may not be in the build yet — the app controller, the loading scene, the message popup,
-// the sound manager's advertisement muting, the connectivity checks. Each link has a safe
+// the sound manager's advertisement muting. Each link has a safe
 // default; the owning class sets it when it wakes (or it is wired here once that class lands),
 // and everything is reset on engine shutdown. Knows nothing of how the other side works.
 #include <functional>
@@ -24,10 +24,6 @@ struct ServiceLinks {
     /// `SoundManager.SetMusicAndSoundAds(on)`. Default: an information line until the sound
     /// manager offers it.
     static inline std::function<void(bool on)> setMusicAndSoundAds;
-    /// Internet reachability. Default: reachable (the connectivity classes set it).
-    static inline std::function<bool()> isReachable;
-    /// `MasterControl.CheckInternet()` of the connectivity side. Default: nothing.
-    static inline std::function<void()> checkInternet;
     /// The theme switcher's `SetTheme(index)`. Default: the theme handler's look, if one exists.
     static inline std::function<void(int index)> setTheme;
 
@@ -38,6 +34,7 @@ struct ServiceLinks {
     static bool IsLoadingDone();
     static void ShowMessage(const std::string& text);
     static void SetMusicAndSoundAds(bool on);
+    /// Internet reachability and the internet check, from Connectivity.
     static bool IsReachable();
     static void CheckInternet();
     static void SetTheme(int index);
