@@ -12,13 +12,20 @@
 #include "flow/GamePlayManager.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "presentation/AddEffect.h"
+#include "presentation/CoinAddEffectUI.h"
+#include "presentation/EffectManager.h"
 #include "presentation/SoundManager.h"
+#include "presentation/ThemeArt.h"
 #include "presentation/ThemeHandler.h"
 #include "puzzle/LevelManager.h"
 #include "puzzle/Rungle_GameplayController.h"
-#include "screens/CoinFly.h"
 #include "screens/PanelManager.h"
 #include "services/AppTrackingListenner.h"
 #include "services/GameReviewController.h"
@@ -29,23 +36,64 @@ using namespace ui;
 
 namespace {
 
-void BuildCoinFly(GameObject& canvas) {
-    GameObject& effect = Fill(canvas, "CoinAddEffectUI");
-    auto& fly = effect.AddComponent<CoinFly>();
-    for (int i = 0; i < 9; ++i) {
-        GameObject& coin = Box(effect, "Coin", {0, 0}, {80, 80});
-        auto& image = coin.AddComponent<Image>();
-        image.SetPicture("coin");
-        image.raycastTarget = false;
-        coin.SetActive(false);
-        fly.coins.push_back(&coin);
-    }
+/// The coin burst of granted rewards: a pool of coins over every panel, flying to the counter.
+void BuildCoinAddEffect(GameObject& canvas) {
+    GameObject& templates = Box(canvas, "Templates", {0, 0}, {10, 10});
+    GameObject& coin = Box(templates, "Coin", {0, 0}, {80, 80});
+    auto& image = coin.AddComponent<Image>();
+    image.SetPicture("coin");
+    image.raycastTarget = false;
+    coin.SetActive(false);  // a pool coin is free while inactive
+
+    GameObject& burst = Box(canvas, "CoinAddEffectUI", {0, 0}, {10, 10});
+    auto& effect = burst.AddComponent<CoinAddEffectUI>();
+    effect.coinImage = &coin;
+    effect.distanceSquareSpawn = 160;
+}
+
+/// The floating "+n" with a hint or skip icon that confirms a booster bought in the shop: a pill
+/// that pops up over the bought item, rises and fades, with a small spray of sparkles. Each copy
+/// hides itself 1.7 s after it plays.
+void BuildEffectManager(GameObject& canvas) {
+    GameObject& plus = Box(canvas, "AddCoinEffect", {0, 0}, {10, 10});
+    plus.SetActive(false);
+    auto& add = plus.AddComponent<AddEffect>();
+    add.isAutoHide = true;
+
+    GameObject& pill = Box(plus, "Pill", {0, 120}, {300, 130});
+    Paint(pill, "pill", CARD, CARD_DARK);
+    pill.AddComponent<CanvasGroup>();
+    AnimationClip rise = AnimationClip::Make("Rise", 1.6f);
+    rise.position = {{0, {0, -40}}, {1.6f, {0, 90}, Ease::Linear}};
+    rise.scale = {{0, {0.5f, 0.5f}}, {0.25f, {1, 1}, Ease::OutBack}};
+    rise.alpha = {{0, 1}, {1.1f, 1}, {1.6f, 0}};
+    auto& anim = pill.AddComponent<Animator>();
+    anim.AddState({"Rise", rise, ""});
+    anim.defaultState = "Rise";
+    Text& text = AddLabel(pill, "Text_Add", "+1", {0, 0}, {300, 130}, 84, ACCENT, 0x8FB3FF);
+    text.SetSprites({"badge_hint", "badge_skip"});
+    add.textHint = &text;
+
+    auto& sparkles = Box(plus, "Sparkles", {0, 0}, {10, 10}).AddComponent<ParticleSystem>();
+    sparkles.SetPictures({"star", "circle"});
+    sparkles.colors = {Color::Hex(0xF5B700), Color::Hex(ACCENT)};
+    sparkles.bursts = {{0, 14}};
+    sparkles.speedMin = 250;
+    sparkles.speedMax = 550;
+    sparkles.spreadDeg = 160;
+    sparkles.gravity = 900;
+    sparkles.lifetimeSec = 0.9f;
+    sparkles.playOnEnable = false;
+    add.listParticle = {&sparkles};
+
+    canvas.AddChild("EffectManager").AddComponent<EffectManager>().AddCoinEffect = &add;
 }
 
 }  // namespace
 
 void BuildMainScene(Scene& scene) {
     AddGameplayPictures();
+    ThemeArt::Register();
     scene.AddObject("Controller").AddComponent<Controller>().isTest = Application::SceneValue("isTest", "0") == "1";
 
     GameObject& flow = scene.AddObject("GameController");
@@ -82,7 +130,8 @@ void BuildMainScene(Scene& scene) {
     BuildNotEnoughCoinPanel(panels);
     AdaptPanelsToScreen(panels);
     panels.AddComponent<PanelManager>().openOnStart = Application::SceneValue("openPanel", "");
-    BuildCoinFly(canvas);
+    BuildEffectManager(canvas);
+    BuildCoinAddEffect(canvas);
 
     manager.AddComponent<GamePlayManager>();
 }

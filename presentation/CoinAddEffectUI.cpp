@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/render/CanvasScaler.h"
 #include "platform/ui/Ease.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Tween.h"
@@ -57,8 +58,8 @@ void CoinAddEffectUI::Update() {
         }
     }
     if (Input::GetKeyDown(Key::Space) && LabelCoin::Instance && LabelCoin::Instance->coinIconTrans) {
-        // The canvas centre stands for the world origin a phone camera looks at.
-        Show(RectTransform::kCanvasSize * 0.5f, GetWorldPosition(*LabelCoin::Instance->coinIconTrans), nullptr, 5);
+        // The live canvas's centre stands for the world origin a phone camera looks at.
+        Show(CanvasScaler::Canvas() * 0.5f, GetWorldPosition(*LabelCoin::Instance->coinIconTrans), nullptr, 5);
     }
 }
 

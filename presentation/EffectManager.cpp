@@ -1,5 +1,7 @@
 #include "presentation/EffectManager.h"
 
+#include <string>
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -42,6 +44,7 @@ void EffectManager::ShowAddEffect(int val, int type, Vec2 pos) {
         if (!effect) return;
         effect->isReady = true;
         listAddEffect.push_back(effect);
+        copy.SetName(original.name() + std::to_string(listAddEffect.size()));  // numbered, so a dump tells them apart
     }
     effect->Play(val, type, pos);
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "presentation/LabelCoin.h"
 #include "presentation/SoundManager.h"
-#include "screens/CoinFly.h"
+#include "screens/CoinReward.h"
 #include "screens/ShopGemUI.h"
 #include "services/FireBaseManager.h"
 #include "services/MasterControl.h"
@@ -35,15 +35,7 @@ void NotEnoughCoinPanel::Button_Ad() {
     MasterControl::Instance->ShowRewardedAd([](bool rewarded) {
         if (!rewarded || !Instance) return;
         SoundManager::Play(SFX::coinReward);
-        auto land = [] {
-            CoinManage::AddGem(ShopGemUI::FREE_COINS);
-            SoundManager::Play(SFX::singleCoin);
-        };
-        const Vec2 start = Instance->coinStartPos ? Instance->coinStartPos->LocalToWorld({0, 0}) : Vec2{540, 960};
-        const RectTransform* icon = LabelCoin::Instance ? LabelCoin::Instance->coinIconTrans : nullptr;
-        const Vec2 end = icon ? icon->LocalToWorld({0, 0}) : Vec2{540, 1800};
-        if (CoinFly::Instance) CoinFly::Instance->Show(start, end, land);
-        else land();
+        FlyCoinsToWallet(Instance->coinStartPos, ShopGemUI::FREE_COINS);
         if (FireBaseManager::Instance) {
             FireBaseManager::Instance->LogEvent("Ads_reward");
             FireBaseManager::Instance->LogEvent("ADS_SHOP");

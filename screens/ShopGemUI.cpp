@@ -7,12 +7,15 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/render/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
+#include "presentation/EffectManager.h"
 #include "presentation/LabelCoin.h"
 #include "presentation/SoundManager.h"
+#include "presentation/WorldPosition.h"
 #include "puzzle/LevelManager.h"
-#include "screens/CoinFly.h"
+#include "screens/CoinReward.h"
 #include "screens/GameUI.h"
 #include "screens/HomeUI.h"
 #include "screens/WinUI.h"
@@ -31,7 +34,7 @@ void LogEvent(const std::string& name) {
     if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(name);
 }
 
-Vec2 WorldOf(const RectTransform* rt) { return rt ? rt->LocalToWorld({0, 0}) : Vec2{540, 960}; }
+Vec2 WorldOf(const RectTransform* rt) { return rt ? GetWorldPosition(*rt) : CanvasScaler::Canvas() * 0.5f; }
 
 }  // namespace
 
@@ -93,26 +96,34 @@ void ShopGemUI::Button_Close() {
     Deactive();
 }
 
-bool ShopGemUI::Buy(int price) {
+bool ShopGemUI::Pay(int price) {
     if (CoinManage::GetGem() < price) {
         if (warnNotEnoughCoin) warnNotEnoughCoin->SetActive(true);
         return false;
     }
     CoinManage::AddGem(-price);
-    SoundManager::Play(SFX::coinReward);
     return true;
+}
+
+void ShopGemUI::Confirm(int count, int type, const RectTransform* at) {
+    if (EffectManager::Instance) EffectManager::Instance->ShowAddEffect(count, type, WorldOf(at));
+    SoundManager::Play(SFX::coinReward);
 }
 
 void ShopGemUI::Button_BuyHint(int id) {
     SoundManager::Play(SFX::clickSFX);
-    const int count = id != 0 ? 3 : 1;
-    if (Buy(id != 0 ? HINT_PRICE_3 : HINT_PRICE_1)) PrefInfo::AddHint(count);
+    const bool three = id != 0;
+    if (!Pay(three ? HINT_PRICE_3 : HINT_PRICE_1)) return;
+    PrefInfo::AddHint(three ? 3 : 1);
+    Confirm(three ? 3 : 1, EffectManager::TYPE_HINT, three ? hintAddTrans2 : hintAddTrans1);
 }
 
 void ShopGemUI::Button_BuySkip(int id) {
     SoundManager::Play(SFX::clickSFX);
-    const int count = id != 0 ? 3 : 1;
-    if (Buy(id != 0 ? SKIP_PRICE_3 : SKIP_PRICE_1)) PrefInfo::AddSkip(count);
+    const bool three = id != 0;
+    if (!Pay(three ? SKIP_PRICE_3 : SKIP_PRICE_1)) return;
+    PrefInfo::AddSkip(three ? 3 : 1);
+    Confirm(three ? 3 : 1, EffectManager::TYPE_SKIP, three ? skipAddTrans2 : skipAddTrans1);
 }
 
 void ShopGemUI::Button_FreeHint() {
@@ -129,14 +140,7 @@ void ShopGemUI::Button_FreeHint() {
 void ShopGemUI::AdsReward() {
     SoundManager::Play(SFX::coinReward);
     const int balanceBefore = CoinManage::GetGem();
-    auto land = [] {
-        CoinManage::AddGem(FREE_COINS);
-        SoundManager::Play(SFX::singleCoin);
-    };
-    const Vec2 start = WorldOf(listTransformOfferButton.empty() ? nullptr : listTransformOfferButton[0]);
-    const Vec2 end = WorldOf(LabelCoin::Instance ? LabelCoin::Instance->coinIconTrans : nullptr);
-    if (CoinFly::Instance) CoinFly::Instance->Show(start, end, land);
-    else land();
+    FlyCoinsToWallet(listTransformOfferButton.empty() ? nullptr : listTransformOfferButton[0], FREE_COINS);
     const int level = LevelManager::Instance ? LevelManager::Instance->GetMaxLevelCanPlay(GameMode::Rungle) : 1;
     Log::Info(Format("LOG SHOP_3 pLevel %s pCoin %d", FireBaseManager::WithLevel("", level).c_str(), balanceBefore));
 }

@@ -55,7 +55,10 @@ protected:
 
 private:
     void SetupPart();
-    bool Buy(int price);
+    /// Takes `price` coins, or shows the warning and answers false when the balance is short.
+    bool Pay(int price);
+    /// The "+count" effect of a bought booster at its anchor, and the reward sound.
+    void Confirm(int count, int type, const RectTransform* at);
     void LogOpen();
 };
 

@@ -12,7 +12,8 @@
 #include "presentation/SoundManager.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
-#include "screens/CoinFly.h"
+#include "screens/CoinReward.h"
+#include "presentation/CoinAddEffectUI.h"
 #include "screens/HomeUI.h"
 #include "services/FireBaseManager.h"
 #include "services/MasterControl.h"
@@ -71,17 +72,8 @@ Sequence WinUI::RewardIE() {
 }
 
 void WinUI::FlyCoins(int amount) {
-    const Vec2 start = rewardTrans ? rewardTrans->LocalToWorld({0, 0}) : Vec2{540, 960};
-    const Vec2 end = LabelCoin::Instance && LabelCoin::Instance->coinIconTrans
-                         ? LabelCoin::Instance->coinIconTrans->LocalToWorld({0, 0})
-                         : Vec2{540, 1800};
     // The amount is taken now: Next resets the flow's amount while the coins are still flying.
-    auto land = [amount] {
-        CoinManage::AddGem(amount);
-        SoundManager::Play(SFX::singleCoin);
-    };
-    if (CoinFly::Instance) CoinFly::Instance->Show(start, end, land);
-    else land();
+    FlyCoinsToWallet(rewardTrans, amount);
 }
 
 void WinUI::RewardAction() {
@@ -101,7 +93,7 @@ void WinUI::Button_Next() {
 void WinUI::Button_Home() {
     if (didClickNext) return;
     if (!activeDone) CoinManage::AddGem(Earned());
-    if (CoinFly::Instance) CoinFly::Instance->HideAll();
+    if (CoinAddEffectUI::Instance) CoinAddEffectUI::Instance->HideAll();
     SoundManager::Play(SFX::clickSFX);
     if (GameController::Instance) GameController::Instance->Clear();
     Deactive();
