@@ -3,13 +3,13 @@
 #include "data/CoinManage.h"
 #include "data/PrefInfo.h"
 #include "flow/GameController.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/EventSystem.h"
+#include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "screens/HomeUI.h"
-#include "services/ServiceLinks.h"
 
 namespace rungle {
 namespace {
@@ -31,11 +31,6 @@ void Controller::Awake() {
         return;
     }
     Instance = this;
-    ServiceLinks::appControllerExists = [] { return Instance != nullptr; };
-    ServiceLinks::fetchFirebaseDone = [] {
-        if (Instance) Instance->FetchFirebaseDone();
-    };
-    ServiceLinks::isTest = [] { return Instance && Instance->isTest; };
 }
 
 void Controller::OnDestroy() {
@@ -56,6 +51,8 @@ void Controller::SetUpHome() {
 }
 
 void Controller::SetDarkMode(bool isDarkMode) { PrefInfo::SetDarkMode(isDarkMode); }
+
+bool Controller::IsTest() { return Instance ? Instance->isTest : Application::SceneValue("isTest") == "1"; }
 
 bool Controller::IsPointerOverUIObject() { return EventSystem::IsPointerOverUI(); }
 

@@ -27,6 +27,9 @@ public:
     void SetUp() { SetUpHome(); }
     void SetUpHome();
     void SetDarkMode(bool isDarkMode);
+    /// The test switch as the services read it: the controller's isTest, or before the main
+    /// scene has a controller, the scene value isTest=1.
+    static bool IsTest();
     /// True when an interface element lies under the pointer.
     static bool IsPointerOverUIObject();
 

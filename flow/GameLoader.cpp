@@ -9,13 +9,12 @@
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 #include "puzzle/WordController_Custom.h"
-#include "services/ServiceLinks.h"
 
 namespace rungle {
 namespace {
 
 const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { GameLoader::isLoadingDone = false; });
+    Engine::OnShutdown().Add([] { GameLoader::ResetRun(); });
     return true;
 }();
 
@@ -25,7 +24,7 @@ bool WordsLoaded() { return WordController_Custom::isLoaded.load(std::memory_ord
 
 void GameLoader::Start() {
     startSec_ = Time::time();
-    ServiceLinks::isLoadingDone = [] { return isLoadingDone; };
+    started_ = true;
     StartCoroutine(LoadingTextIE());
     StartCoroutine(LoadSceneIE());
     GameObject* self = &gameObject();

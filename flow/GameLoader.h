@@ -21,6 +21,14 @@ class GameLoader : public ComponentOf<GameLoader> {
 public:
     /// True once the main scene has been allowed to activate. Cleared on engine shutdown.
     static inline bool isLoadingDone = false;
+    /// What the advertisements wait for before showing: true once the main scene is in, and in a
+    /// run that has no loading scene at all (nothing holds them back).
+    static bool IsLoadingDone() { return isLoadingDone || !started_; }
+    /// Forgets this run's loading (engine shutdown).
+    static void ResetRun() {
+        isLoadingDone = false;
+        started_ = false;
+    }
 
     /// Set in the scene; either may be null.
     ITextLabel* text = nullptr;
@@ -51,6 +59,8 @@ private:
     bool WordsReady() const;
 
     double startSec_ = 0;
+    /// A loader started in this run. Cleared on engine shutdown.
+    static inline bool started_ = false;
 };
 
 }  // namespace rungle

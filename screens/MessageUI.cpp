@@ -1,7 +1,7 @@
 #include "screens/MessageUI.h"
 
 #include "platform/Engine.h"
-#include "services/ServiceLinks.h"
+#include "platform/Log.h"
 
 namespace rungle {
 namespace {
@@ -19,12 +19,14 @@ void MessageUI::OnDestroy() {
 
 void MessageUI::PostInit() {
     Instance = this;
-    // The services' "Ads not available" note comes here; "\n" is a line break of the label.
-    ServiceLinks::showMessage = [](const std::string& text) {
-        std::string rich = text;
-        for (size_t at = rich.find('\n'); at != std::string::npos; at = rich.find('\n', at)) rich.replace(at, 1, "<br>");
-        if (Instance) Instance->Setup(rich);
-    };
+}
+
+void MessageUI::Show(const std::string& text) {
+    // "\n" is a line break of the label.
+    std::string rich = text;
+    for (size_t at = rich.find('\n'); at != std::string::npos; at = rich.find('\n', at)) rich.replace(at, 1, "<br>");
+    if (Instance) Instance->Setup(rich);
+    else Log::Info("MESSAGE: " + text);
 }
 
 MessageUI& MessageUI::Setup(const std::string& message) { return Setup("MESSAGE", message); }

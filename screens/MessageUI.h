@@ -19,6 +19,9 @@ public:
     void PostInit() override;
     /// Title "MESSAGE".
     MessageUI& Setup(const std::string& message);
+    /// A note from anywhere in the game (the services' "Ads not available"): shown in the popup,
+    /// with its "\n" as line breaks; before the popup exists, an information line.
+    static void Show(const std::string& text);
     MessageUI& Setup(const std::string& title, const std::string& message);
     /// "MESSAGE", "Coming soon.".
     void SetupComingSoon() { Setup("MESSAGE", "Coming soon."); }

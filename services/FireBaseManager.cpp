@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "flow/Controller.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "presentation/ThemeHandler.h"
 #include "services/MasterAdsController.h"
 #include "services/MasterControl.h"
-#include "services/ServiceLinks.h"
 
 namespace rungle {
 namespace {
@@ -150,8 +151,8 @@ Sequence FireBaseManager::DoWaitForFetchDone() {
         Log::Error(ex.what());
     }
     co_await NextFrame();
-    while (!ServiceLinks::AppControllerExists()) co_await NextFrame();
-    if (fetchDone) ServiceLinks::FetchFirebaseDone();
+    while (!Controller::Instance) co_await NextFrame();
+    if (fetchDone) Controller::Instance->FetchFirebaseDone();
 }
 
 void FireBaseManager::MirrorValues() {
@@ -163,7 +164,7 @@ void FireBaseManager::MirrorValues() {
     for (const RemoteKey& key : kLaterKeys) MirrorKey(service, key);
     const std::string theme = service.GetString("Theme_UI");
     Log::Info("Theme_UI: " + theme);
-    if (auto index = ParseInt32(theme)) ServiceLinks::SetTheme(*index);
+    if (auto index = ParseInt32(theme)) ThemeHandler::SetTheme(*index);
 }
 
 }  // namespace rungle

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/PrefInfo.h"
+#include "flow/Controller.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -10,7 +11,6 @@
 #include "platform/services/MediationService.h"
 #include "puzzle/LevelManager.h"
 #include "services/FireBaseManager.h"
-#include "services/ServiceLinks.h"
 
 namespace rungle {
 namespace {
@@ -129,7 +129,7 @@ void FireBaseManager::LogAdRevenueLevel(int level, GameMode mode, const std::str
 }
 
 void FireBaseManager::OnPaidEvent(const AdImpression* impression) {
-    if (!isActive || !impression || ServiceLinks::IsTest()) return;
+    if (!isActive || !impression || Controller::IsTest()) return;
     Send("ad_impression", {{"ad_platform", std::string(MEDIATION_NAME)},
                            {"ad_source", impression->adNetwork},
                            {"ad_unit_name", impression->adUnit},

@@ -5,16 +5,18 @@
 #include <stdexcept>
 
 #include "data/PrefInfo.h"
+#include "flow/GameLoader.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "platform/services/WallClock.h"
+#include "screens/MessageUI.h"
+#include "services/Connectivity.h"
 #include "services/FireBaseManager.h"
 #include "services/MasterControl.h"
 #include "services/MediationAdapter.h"
-#include "services/ServiceLinks.h"
 
 namespace rungle {
 namespace {
@@ -139,7 +141,7 @@ void MasterAdsController::Update() {
         isInit = false;
     }
     if (interstitialTimer > 0) interstitialTimer -= Time::deltaTime();
-    if (showOpenAd && ServiceLinks::IsLoadingDone() && ShowOpenAds()) showOpenAd = false;
+    if (showOpenAd && GameLoader::IsLoadingDone() && ShowOpenAds()) showOpenAd = false;
     UpdateBanner();
     UpdateInterstitial();
     UpdateReward();
@@ -156,7 +158,7 @@ void MasterAdsController::UpdateBanner() {
     if (timeDelayBanner < 10) timeDelayBanner += 2;
     if (!currentLoadedBannerCtr) {
         if (IAdsController* a = First()) a->LoadBanner();
-    } else if (ServiceLinks::IsLoadingDone() && currentLoadedBannerCtr->ShowBanner()) {
+    } else if (GameLoader::IsLoadingDone() && currentLoadedBannerCtr->ShowBanner()) {
         showBanner = false;
     }
 }
@@ -182,8 +184,8 @@ void MasterAdsController::UpdateReward() {
         }
         rewardedAdWaitTime = 0;
         showReward = false;
-        ServiceLinks::ShowMessage(NOT_AVAILABLE);
-        ServiceLinks::CheckInternet();
+        MessageUI::Show(NOT_AVAILABLE);
+        Connectivity::CheckInternet();
         OnFail();
         return;
     }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/PrefInfo.h"
+#include "flow/Controller.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -11,7 +12,6 @@
 #include "services/Connectivity.h"
 #include "services/FireBaseManager.h"
 #include "services/MasterAdsController.h"
-#include "services/ServiceLinks.h"
 
 namespace rungle {
 namespace {
@@ -69,7 +69,7 @@ void MasterControl::InitAds() {
 
 void MasterControl::ShowRewardedAd(std::function<void(bool)> callback) {
     rewardCallBack = std::move(callback);
-    if (ServiceLinks::IsTest() || turnOffAdsForTest) OnRewardedAd();
+    if (Controller::IsTest() || turnOffAdsForTest) OnRewardedAd();
     else if (adsController) adsController->ShowRewardedVideo();
 }
 

@@ -9,11 +9,12 @@
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "platform/services/AnalyticsService.h"
+#include "presentation/SoundManager.h"
 #include "services/AdOverlay.h"
+#include "services/Connectivity.h"
 #include "services/FireBaseManager.h"
 #include "services/MasterAdsController.h"
 #include "services/MasterControl.h"
-#include "services/ServiceLinks.h"
 
 namespace rungle {
 namespace {
@@ -81,7 +82,7 @@ void MediationAdapter::PassConsent() {
 }
 
 void MediationAdapter::LoadBanner() {
-    if (!ServiceLinks::IsReachable()) {
+    if (!Connectivity::isReachable()()) {
         Log::Info("Error. Check internet connection!");
         return;
     }
@@ -89,7 +90,7 @@ void MediationAdapter::LoadBanner() {
 }
 
 bool MediationAdapter::ShowBanner() {
-    if (!ServiceLinks::IsReachable() || !isInitialised) return false;
+    if (!Connectivity::isReachable()() || !isInitialised) return false;
     if (!bannerLoaded) {
         MediationService::Get().Load(AdUnit::Banner);
         return false;
@@ -100,7 +101,7 @@ bool MediationAdapter::ShowBanner() {
 void MediationAdapter::HideBanner() { MediationService::Get().HideBanner(); }
 
 void MediationAdapter::LoadInterstitial() {
-    if (!ServiceLinks::IsReachable()) {
+    if (!Connectivity::isReachable()()) {
         Log::Info("Error. Check internet connection!");
         return;
     }
@@ -120,7 +121,7 @@ bool MediationAdapter::IsInterstitialReady() { return MediationService::Get().Is
 void MediationAdapter::LoadRewardedVideo() { MediationService::Get().Load(AdUnit::Rewarded); }
 
 bool MediationAdapter::ShowRewardedVideo() {
-    if (!ServiceLinks::IsReachable() || !MediationService::Get().IsReady(AdUnit::Rewarded)) {
+    if (!Connectivity::isReachable()() || !MediationService::Get().IsReady(AdUnit::Rewarded)) {
         Log::Info("mediation: no rewarded advertisement to show");
         return false;
     }
@@ -179,7 +180,7 @@ Sequence MediationAdapter::ReloadAfterIE(float delaySec, AdUnit unit) {
 void MediationAdapter::Cover(bool covered) {
     covered_ = covered;
     Time::SetTimeScale(covered ? 0.0f : 1.0f);
-    ServiceLinks::SetMusicAndSoundAds(!covered);
+    if (SoundManager::Instance) SoundManager::Instance->SetMusicAndSoundAds(!covered);
 }
 
 void MediationAdapter::OnPaidImpression(const AdImpression& impression) { impressions_.push_back(impression); }

@@ -1,9 +1,10 @@
 #pragma once
 // A run with the services front built as the loading scene builds it, on a fresh data folder.
 // The remote configuration answers from a local server on 127.0.0.1 (or its embedded defaults),
-// and the app controller's notice is recorded through its link.
+// and the app controller's notice of a completed fetch is counted.
 #include <thread>
 
+#include "flow/Controller.h"
 #include "platform/Engine.h"
 #include "platform/services/MediationService.h"
 #include "platform/services/RemoteConfigService.h"
@@ -11,7 +12,6 @@
 #include "services/FireBaseManager.h"
 #include "services/MasterAdsController.h"
 #include "services/MasterControl.h"
-#include "services/ServiceLinks.h"
 #include "services/ServicesTree.h"
 #include "tests/unit/data/DataFixture.h"
 
@@ -22,18 +22,15 @@ protected:
     ServicesTest() {
         WallClock::SetSource([this] { return nowSec; });
     }
-    /// Builds the services tree; call after configuring the services.
+    /// Builds the services tree, and the app controller unless `appControllerExists` is false;
+    /// call after configuring the services.
     void Boot() {
-        Link();
+        Controller::onFirebaseFetchDone.Add([this] { ++fetchDoneCalls; });
+        if (appControllerExists) AddAppController();
         BuildServicesTree(engine->persistentScene());
     }
-    void Link() {
-        ServiceLinks::appControllerExists = [this] { return appControllerExists; };
-        ServiceLinks::fetchFirebaseDone = [this] { ++fetchDoneCalls; };
-        ServiceLinks::setTheme = [this](int index) { themes.push_back(index); };
-        ServiceLinks::showMessage = [this](const std::string& text) { messages.push_back(text); };
-        ServiceLinks::isTest = [] { return false; };
-    }
+    /// The main scene's app controller, with the test switch off.
+    void AddAppController() { Top("Controller").AddComponent<Controller>(); }
     /// Frames (1/60 s) until `done` holds. The services' worker threads and the local server are
     /// real, so each frame also gives them 2 ms; bounded at about 20 s.
     template <typename F>
@@ -50,8 +47,6 @@ protected:
     double nowSec = 1767225600;  ///< the wall clock the rules read
     bool appControllerExists = true;
     int fetchDoneCalls = 0;
-    std::vector<int> themes;
-    std::vector<std::string> messages;
 };
 
 }  // namespace rungle::test

@@ -7,6 +7,8 @@
 #include "data/PrefInfo.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
+#include "presentation/AudioType.h"
+#include "presentation/SoundManager.h"
 #include "services/MediationAdapter.h"
 #include "tests/unit/services/ServicesFixture.h"
 
@@ -112,13 +114,16 @@ TEST_F(AdsFlowTest, NoRewardedAdvertisementWithinHalfASecond) {
     RemoteConfigService::Configure({});
     Boot();
     Seconds(8);
+    Log::StartCapture();
     front().ShowRewardedAd([this](bool ok) { results.push_back(ok); });
     front().ShowRewardedAd([this](bool ok) { results.push_back(!ok); });  // replaces the first
     Frames(20);
     EXPECT_TRUE(results.empty()) << "still inside the 0.5 s wait";
     Frames(20);
     EXPECT_EQ(results, std::vector<bool>{true}) << "only the second callback, with false";
-    EXPECT_EQ(messages, std::vector<std::string>{"Ads not available\nTry again later"});
+    int notes = 0;
+    for (const auto& line : Log::StopCapture()) notes += line.text == "MESSAGE: Ads not available\nTry again later";
+    EXPECT_EQ(notes, 1) << "the note, logged while no message popup exists";
 }
 
 TEST_F(AdsFlowTest, TheTestSwitchRewardsAtOnce) {
@@ -129,6 +134,7 @@ TEST_F(AdsFlowTest, TheTestSwitchRewardsAtOnce) {
 }
 
 TEST_F(AdsFlowTest, ARewardedAdvertisementCoversTheGameAndPaysOnlyWhenWatched) {
+    SoundManager& sound = SoundManager::AddTo(Top("SoundManager"));
     BootWithAds(1);
     for (const char* action : {"close", "complete"}) {
         SCOPED_TRACE(action);
@@ -137,9 +143,13 @@ TEST_F(AdsFlowTest, ARewardedAdvertisementCoversTheGameAndPaysOnlyWhenWatched) {
         Frames(2);
         ASSERT_NE(engine->FindObject("AdOverlay"), nullptr);
         EXPECT_EQ(Time::timeScale(), 0);
+        EXPECT_FALSE(sound.IsActivating(AudioType::Sound)) << "muted under the advertisement";
+        EXPECT_FALSE(sound.IsActivating(AudioType::Music));
         ASSERT_TRUE(MediationService::DriverCommand(action));
         Frames(2);
         EXPECT_EQ(Time::timeScale(), 1);
+        EXPECT_TRUE(sound.IsActivating(AudioType::Sound)) << "the player's switches come back";
+        EXPECT_TRUE(sound.IsActivating(AudioType::Music));
         EXPECT_EQ(engine->FindObject("AdOverlay"), nullptr);
         EXPECT_EQ(results, std::string(action) == "complete" ? std::vector<bool>{true} : std::vector<bool>{});
         Seconds(1.5f);  // the next one loads

@@ -4,6 +4,7 @@
 
 #include "data/PrefInfo.h"
 #include "platform/Prefs.h"
+#include "presentation/ThemeHandler.h"
 #include "tests/unit/services/LocalHttpServer.h"
 #include "tests/unit/services/ServicesFixture.h"
 
@@ -78,10 +79,11 @@ TEST_F(FireBaseRemoteTest, KeysAreStoredOrSkippedByTheirErrorRule) {
     }
 }
 
-TEST_F(FireBaseRemoteTest, ThemeGoesToTheThemeSwitcherAndIsNotStored) {
+TEST_F(FireBaseRemoteTest, ThemeGoesToTheThemeSwitcherWhichAppliesAndStoresIt) {
+    auto& themes = Top("ThemeHandler").AddComponent<ThemeHandler>();
     FetchFrom(R"({"Theme_UI":"2"})");
-    EXPECT_EQ(themes, std::vector<int>{2});
-    EXPECT_EQ(Pref("Theme_UI"), "(none)");
+    EXPECT_EQ(int(themes.currentTheme), 2);
+    EXPECT_EQ(Pref("Theme_UI"), "2");
 }
 
 TEST_F(FireBaseRemoteTest, TheNoticeWaitsForTheAppController) {
@@ -89,7 +91,7 @@ TEST_F(FireBaseRemoteTest, TheNoticeWaitsForTheAppController) {
     FetchFrom("{}");
     Frames(30);
     EXPECT_EQ(fetchDoneCalls, 0);
-    appControllerExists = true;
+    AddAppController();
     Frames(2);
     EXPECT_EQ(fetchDoneCalls, 1);
     Frames(30);
