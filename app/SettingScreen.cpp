@@ -44,8 +44,8 @@ void BuildSettingUI(GameObject& manager) {
     GameObject& panel = Fill(manager, "SettingUI");
     auto& setting = panel.AddComponent<SettingUI>();
     // Frames that end just under their last row: the switches, or the tutorial and Home buttons.
-    setting.sizeHome = {860, 860};
-    setting.sizeGame = {860, 1200};
+    setting.sizeHome = {860, 1010};
+    setting.sizeGame = {860, 1350};
     PopupAnimator(panel);
     GameObject& card = PopupCard(panel, setting.sizeHome, {0, 40});
     setting.panelRectTrans = card.GetComponent<RectTransform>();
@@ -64,23 +64,30 @@ void BuildSettingUI(GameObject& manager) {
     soundToggle.activeObj = sound.off;
     setting.buttonSound = &soundToggle;
 
-    const SwitchLooks vibrate = SwitchRow(top, "Button_Vibrate", "Vibration", -430, [&setting] { setting.Button_Vibrate(); });
+    const SwitchLooks music = SwitchRow(top, "Button_Music", "Music", -430, [&setting] { setting.Button_Music(); });
+    auto& musicToggle = top.Find("Button_Music")->AddComponent<Button_Audio>();
+    musicToggle.type = AudioType::Music;
+    musicToggle.deactiveObj = music.on;
+    musicToggle.activeObj = music.off;
+    setting.buttonMusic = &musicToggle;
+
+    const SwitchLooks vibrate = SwitchRow(top, "Button_Vibrate", "Vibration", -580, [&setting] { setting.Button_Vibrate(); });
     auto& vibrateToggle = top.Find("Button_Vibrate")->AddComponent<Button_Audio>();
     vibrateToggle.type = AudioType::Vibration;
     vibrateToggle.deactiveObj = vibrate.on;
     vibrateToggle.activeObj = vibrate.off;
     setting.buttonVibration = &vibrateToggle;
 
-    const SwitchLooks dark = SwitchRow(top, "Button_DarkMode", "Dark mode", -580, [&setting] { setting.Button_DarkMode(); });
+    const SwitchLooks dark = SwitchRow(top, "Button_DarkMode", "Dark mode", -730, [&setting] { setting.Button_DarkMode(); });
     auto& darkSwitch = top.Find("Button_DarkMode")->AddComponent<SwitchButton>();
     darkSwitch.deactiveObj = dark.on;
     darkSwitch.activeObj = dark.off;
     setting.buttonDarkmode = &darkSwitch;
 
-    Button& tutorial = SoftButton(top, "Button_Tutorial", "HOW TO PLAY", {0, -760}, {700, 140},
+    Button& tutorial = SoftButton(top, "Button_Tutorial", "HOW TO PLAY", {0, -910}, {700, 140},
                                   [&setting] { setting.Button_Tutorial(); });
     setting.HowToPlayObj = &tutorial.gameObject();
-    Button& home = AccentButton(top, "Button_Home", "HOME", {0, -930}, {700, 140}, [&setting] { setting.Button_Home(); }, 64);
+    Button& home = AccentButton(top, "Button_Home", "HOME", {0, -1080}, {700, 140}, [&setting] { setting.Button_Home(); }, 64);
     setting.HomeButtonObject = &home.gameObject();
 
     GameObject& bottom = Box(card, "Bottom", {0, 0}, {860, 10});

@@ -54,6 +54,7 @@ void SettingUI::Active() {
 void SettingUI::Setup() {
     if (buttonSound) buttonSound->Setup();
     if (buttonVibration) buttonVibration->Setup();
+    if (buttonMusic) buttonMusic->Setup();
     if (buttonDarkmode) buttonDarkmode->SetState(ThemeHandler::IsDark());
 }
 
@@ -69,6 +70,11 @@ void SettingUI::Button_Sound() {
 
 void SettingUI::Button_Vibrate() {
     if (buttonVibration) buttonVibration->OnClick();
+    SoundManager::Play(SFX::clickSFX);
+}
+
+void SettingUI::Button_Music() {
+    if (buttonMusic) buttonMusic->OnClick();
     SoundManager::Play(SFX::clickSFX);
 }
 

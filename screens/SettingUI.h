@@ -20,6 +20,8 @@ public:
 
     Button_Audio* buttonSound = nullptr;
     Button_Audio* buttonVibration = nullptr;
+    /// Toggle of the background music; may be null.
+    Button_Audio* buttonMusic = nullptr;
     /// Shown only in the pause variant.
     GameObject* HomeButtonObject = nullptr;
     GameObject* HowToPlayObj = nullptr;
@@ -39,6 +41,7 @@ public:
     void Button_Close();
     void Button_Sound();
     void Button_Vibrate();
+    void Button_Music();
     void Button_Tutorial();
     void Button_Home();
     void Button_DarkMode();
