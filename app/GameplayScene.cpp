@@ -212,6 +212,10 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
     board.lastItem->isLastItem = true;
 }
 
+// Ten keys must fit across 1080 units, so a key is 96 wide on a 104 pitch and rows are 150 apart:
+// each key also takes the taps on its half of the gaps around it, so no tap between keys is lost.
+constexpr Vec2 kKeyHitPadding{4, 7};
+
 void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle) {
     GameObject& keysObj = Box(screen, "KeyBoard", {0, -620}, {1080, 600});
     auto& keyboard = keysObj.AddComponent<KeyBoard>();
@@ -224,6 +228,7 @@ void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle) {
             const char c = letters[i];
             const std::string upper(1, char(c - 'a' + 'A'));
             Button& button = Key(keysObj, "Key_" + upper, upper, {left + float(i) * 104, y}, {96, 136});
+            button.hitPadding = kKeyHitPadding;
             auto& key = button.gameObject().AddComponent<Rungle_Button>();
             key.character = c;
             button.onClick.Add([&key] { key.OnClick(); });
@@ -231,6 +236,7 @@ void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle) {
         }
     }
     Button& del = Key(keysObj, "Key_Delete", "DEL", {420, 180 - 2 * 150.0f}, {170, 136});
+    del.hitPadding = kKeyHitPadding;
     auto& deleteKey = del.gameObject().AddComponent<Rungle_ButtonDelete>();
     del.onPointerDown.Add([&deleteKey] { deleteKey.OnPointerDown(); });
     del.onPointerUp.Add([&deleteKey] { deleteKey.OnPointerUp(); });

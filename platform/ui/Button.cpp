@@ -13,7 +13,7 @@ namespace rungle {
 
 Image* Button::Target() const { return targetGraphic ? targetGraphic : gameObject().GetComponent<Image>(); }
 
-bool Button::HitTest(Vec2 canvasPoint) const { return UiHit::Test(gameObject(), canvasPoint); }
+bool Button::HitTest(Vec2 canvasPoint) const { return UiHit::Test(gameObject(), canvasPoint, hitPadding); }
 
 Vec2 Button::CenterPoint() const { return UiHit::Center(gameObject()); }
 

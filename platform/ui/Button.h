@@ -25,6 +25,9 @@ public:
     float pressedScale = 0.94f;
     Color pressedTint = {0.85f, 0.85f, 0.85f, 1.0f};
     Color disabledTint = {1.0f, 1.0f, 1.0f, 0.45f};
+    /// Canvas units around the rectangle that still press the button, so that tightly packed
+    /// buttons (the keyboard's keys) leave no dead gaps between them. None by default.
+    Vec2 hitPadding{0, 0};
 
     bool isHeld() const { return held_; }
 

@@ -6,9 +6,12 @@
 
 namespace rungle {
 
-bool UiHit::Test(const GameObject& object, Vec2 point) {
+bool UiHit::Test(const GameObject& object, Vec2 point, Vec2 padding) {
     auto* rt = object.GetComponent<RectTransform>();
-    if (!rt || !rt->WorldRect().Contains(point)) return false;
+    if (!rt) return false;
+    Rect area = rt->WorldRect();
+    area = {area.x - padding.x, area.y - padding.y, area.width + 2 * padding.x, area.height + 2 * padding.y};
+    if (!area.Contains(point)) return false;
     for (const GameObject* o = &object; o; o = o->parent()) {
         if (auto* group = o->GetComponent<CanvasGroup>(); group && !group->blocksRaycasts) return false;
         if (o == &object) continue;

@@ -10,8 +10,9 @@ namespace rungle {
 
 class UiHit {
 public:
-    /// True when `point` (canvas units) lies on the object's rectangle and no ancestor cuts it off.
-    static bool Test(const GameObject& object, Vec2 point);
+    /// True when `point` (canvas units) lies on the object's rectangle, grown by `padding` on
+    /// each side (canvas units), and no ancestor cuts it off.
+    static bool Test(const GameObject& object, Vec2 point, Vec2 padding = {0, 0});
     /// The centre of the object's rectangle on the canvas, or the origin without one.
     static Vec2 Center(const GameObject& object);
 };

@@ -36,6 +36,14 @@ TEST_F(HitTest, AButtonClicksAndAnImageOverItBlocks) {
     EXPECT_FALSE(EventSystem::Raycast({450, 500}) == button);
 }
 
+TEST_F(HitTest, HitPaddingGrowsTheButtonsTargetOnEverySide) {
+    button->hitPadding = {10, 20};  // the rectangle spans x 350..650, y 425..575
+    for (Vec2 p : {Vec2{655, 500}, Vec2{345, 500}, Vec2{500, 590}, Vec2{500, 410}}) Tap(p);
+    EXPECT_EQ(clicks, 4);
+    for (Vec2 p : {Vec2{665, 500}, Vec2{335, 500}, Vec2{500, 600}, Vec2{500, 400}}) Tap(p);
+    EXPECT_EQ(clicks, 4) << "beyond the padding";
+}
+
 TEST_F(HitTest, WhatDoesNotTakeInputLetsThePressThrough) {
     struct Case {
         const char* what;
