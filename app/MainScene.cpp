@@ -29,6 +29,7 @@
 #include "screens/PanelManager.h"
 #include "services/AppTrackingListenner.h"
 #include "services/GameReviewController.h"
+#include "services/LocalNotificationManager.h"
 
 namespace rungle {
 
@@ -113,6 +114,17 @@ void BuildMainScene(Scene& scene) {
     scene.AddObject("ThemeHandler").AddComponent<ThemeHandler>();
     scene.AddObject("GameReviewController").AddComponent<GameReviewController>();
     scene.AddObject("AppTrackingListenner").AddComponent<AppTrackingListenner>();
+    // Call-backs for a player who put the game away: 2 hours, then 1, 3, 5, 7, 14, 21, 28 days.
+    scene.AddObject("LocalNotificationManager").AddComponent<LocalNotificationManager>().notiTexts = {
+        "Your ladder is waiting. One letter at a time!",
+        "A fresh word ladder is ready for you.",
+        "Can you climb today's ladder in the fewest moves?",
+        "Your streak misses you. Come back and solve a ladder!",
+        "New ladders are waiting. Keep your mind sharp!",
+        "It's been a while! A quick ladder takes a minute.",
+        "Your coins are waiting. Win a level and earn more!",
+        "We kept your place. Jump back into Rungle!",
+    };
 
     GameObject& canvas = scene.AddObject("Canvas");
     canvas.AddComponent<RectTransform>().Stretch();
