@@ -169,5 +169,6 @@ int main(int argc, char** argv) {
         sdl->Render(ui.list());
     };
     hooks.needsRedraw = [&] { return ui.needsRedraw(); };
+    hooks.pump = [] { return DesktopNotifier::Pump(); };
     return RunDesktop(hooks);
 }

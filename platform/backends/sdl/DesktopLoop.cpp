@@ -128,6 +128,10 @@ int RunDesktop(const DesktopHooks& hooks, int widthPx, int heightPx) {
                 running = Translate(e, Engine::Current(), w, h, pointScale) && running;
             } while (SDL_PollEvent(&e));
         }
+        if (hooks.pump && hooks.pump()) {
+            SDL_RestoreWindow(window);
+            SDL_RaiseWindow(window);
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
         last = now;

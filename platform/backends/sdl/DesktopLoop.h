@@ -19,6 +19,9 @@ struct DesktopHooks {
     std::function<void(SDL_Renderer*, int widthPx, int heightPx)> draw;
     /// True while something animates or changed: the loop then redraws every frame.
     std::function<bool()> needsRedraw;
+    /// Outside events handled once a frame (the notification daemon); true brings the window
+    /// forward.
+    std::function<bool()> pump;
 };
 
 /// Runs until the window closes. Returns the process exit code; 1 when no window can be made.

@@ -19,6 +19,10 @@ DesktopNotifier::~DesktopNotifier() {
 bool DesktopNotifier::Show(const ScheduledNotification& n) {
     if (!ready_) return false;
     NotifyNotification* note = notify_notification_new(n.title.c_str(), n.text.c_str(), nullptr);
+    // The "default" action is a click on the notification itself; the copy lives as long as it.
+    notify_notification_add_action(note, "default", "Play", NOTIFY_ACTION_CALLBACK(&DesktopNotifier::OnClicked),
+                                   new ScheduledNotification(n),
+                                   [](gpointer copy) { delete static_cast<ScheduledNotification*>(copy); });
     GError* error = nullptr;
     if (!notify_notification_show(note, &error)) {
         Log::Error(Format("notify: cannot show '%s' (%s)", n.title.c_str(), error ? error->message : "unknown"));
@@ -28,6 +32,21 @@ bool DesktopNotifier::Show(const ScheduledNotification& n) {
     }
     shown_.push_back(note);
     return true;
+}
+
+void DesktopNotifier::OnClicked(void*, char*, void* shown) {
+    const auto& n = *static_cast<const ScheduledNotification*>(shown);
+    Log::Info(Format("notify: the player came back through notification %d", n.id));
+    Notifications::MarkOpened(n);
+    clicked_ = true;
+}
+
+bool DesktopNotifier::Pump() {
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+    const bool clicked = clicked_;
+    clicked_ = false;
+    return clicked;
 }
 
 void DesktopNotifier::CloseAll() {

@@ -1,7 +1,8 @@
 #pragma once
 // DesktopNotifier: shows the game's due notifications on the desktop through the system's
-// notification daemon (libnotify). Without a daemon (no session bus) it logs once and shows
-// nothing; the schedule is unaffected. Knows nothing of the game's texts.
+// notification daemon (libnotify). Clicking one records that the player came back through it and
+// brings the window forward. Without a daemon (no session bus) it logs once and shows nothing;
+// the schedule is unaffected. Knows nothing of the game's texts.
 #include <memory>
 #include <vector>
 
@@ -15,8 +16,13 @@ public:
     ~DesktopNotifier() override;
     bool Show(const ScheduledNotification& n) override;
     void CloseAll() override;
+    /// Handles what the daemon sent meanwhile (clicks on our notifications), without waiting;
+    /// called once a frame. True when one was clicked since the last call.
+    static bool Pump();
 
 private:
+    static void OnClicked(void* note, char* action, void* shown);
+    static inline bool clicked_ = false;
     bool ready_ = false;
     std::vector<void*> shown_;  ///< NotifyNotification objects, released in CloseAll
 };
