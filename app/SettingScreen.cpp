@@ -38,6 +38,17 @@ SwitchLooks SwitchRow(GameObject& card, const std::string& name, const std::stri
     return {&on, &off};
 }
 
+/// A switch row bound to one audio setting.
+Button_Audio& AudioRow(GameObject& card, const std::string& name, const std::string& caption, float y, AudioType type,
+                       std::function<void()> onClick) {
+    const SwitchLooks looks = SwitchRow(card, name, caption, y, std::move(onClick));
+    auto& toggle = card.Find(name)->AddComponent<Button_Audio>();
+    toggle.type = type;
+    toggle.deactiveObj = looks.on;  // shown while the setting is on
+    toggle.activeObj = looks.off;
+    return toggle;
+}
+
 }  // namespace
 
 void BuildSettingUI(GameObject& manager) {
@@ -57,26 +68,10 @@ void BuildSettingUI(GameObject& manager) {
     setting.titleText = &AddLabel(top, "Title", "SETTINGS", {0, -110}, {600, 130}, 88);
     IconButton(top, "Button_Close", Icon::CLOSE, {330, -100}, 120, [&setting] { setting.Button_Close(); });
 
-    const SwitchLooks sound = SwitchRow(top, "Button_Sound", "Sound", -280, [&setting] { setting.Button_Sound(); });
-    auto& soundToggle = top.Find("Button_Sound")->AddComponent<Button_Audio>();
-    soundToggle.type = AudioType::Sound;
-    soundToggle.deactiveObj = sound.on;  // shown while the switch is on
-    soundToggle.activeObj = sound.off;
-    setting.buttonSound = &soundToggle;
-
-    const SwitchLooks music = SwitchRow(top, "Button_Music", "Music", -430, [&setting] { setting.Button_Music(); });
-    auto& musicToggle = top.Find("Button_Music")->AddComponent<Button_Audio>();
-    musicToggle.type = AudioType::Music;
-    musicToggle.deactiveObj = music.on;
-    musicToggle.activeObj = music.off;
-    setting.buttonMusic = &musicToggle;
-
-    const SwitchLooks vibrate = SwitchRow(top, "Button_Vibrate", "Vibration", -580, [&setting] { setting.Button_Vibrate(); });
-    auto& vibrateToggle = top.Find("Button_Vibrate")->AddComponent<Button_Audio>();
-    vibrateToggle.type = AudioType::Vibration;
-    vibrateToggle.deactiveObj = vibrate.on;
-    vibrateToggle.activeObj = vibrate.off;
-    setting.buttonVibration = &vibrateToggle;
+    setting.buttonSound = &AudioRow(top, "Button_Sound", "Sound", -280, AudioType::Sound, [&setting] { setting.Button_Sound(); });
+    setting.buttonMusic = &AudioRow(top, "Button_Music", "Music", -430, AudioType::Music, [&setting] { setting.Button_Music(); });
+    setting.buttonVibration =
+        &AudioRow(top, "Button_Vibrate", "Vibration", -580, AudioType::Vibration, [&setting] { setting.Button_Vibrate(); });
 
     const SwitchLooks dark = SwitchRow(top, "Button_DarkMode", "Dark mode", -730, [&setting] { setting.Button_DarkMode(); });
     auto& darkSwitch = top.Find("Button_DarkMode")->AddComponent<SwitchButton>();
