@@ -9,9 +9,11 @@
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/ThemeHandler.h"
 #include "puzzle/WordController_Custom.h"
 #include "services/ServicesTree.h"
 
@@ -40,13 +42,18 @@ void BuildLoadingScene(Scene& scene) {
     loader.AddComponent<RectTransform>().Stretch();
     auto& load = loader.AddComponent<GameLoader>();
     load.wordListHoldSec = SceneSeconds("wordListHoldSec");
+    // No theme switcher exists yet: the stored mode picks the colours, so a player in dark mode
+    // gets no white flash at every start.
+    const bool dark = Prefs::GetInt(ThemeHandler::MODE_KEY, 0) == 1;
+    auto pick = [dark](unsigned light, unsigned darkColour) { return dark ? darkColour : light; };
     auto& paper = loader.AddComponent<Image>();
     paper.SetPicture("white");
-    paper.color = Color::Hex(PAPER);
-    AddLabel(loader, "Title", "RUNGLE", {0, 200}, {1000, 220}, 170, INK, INK);
-    load.text = &AddLabel(loader, "Text", "Loading", {0, -420}, {600, 100}, 60, MUTED, MUTED);
+    paper.color = Color::Hex(pick(PAPER, PAPER_DARK));
+    const unsigned ink = pick(INK, INK_DARK), muted = pick(MUTED, MUTED_DARK), soft = pick(SOFT, SOFT_DARK);
+    AddLabel(loader, "Title", "RUNGLE", {0, 200}, {1000, 220}, 170, ink, ink);
+    load.text = &AddLabel(loader, "Text", "Loading", {0, -420}, {600, 100}, 60, muted, muted);
     GameObject& track = Box(loader, "BarTrack", {0, -540}, {720, 44});
-    Paint(track, "pill", SOFT, SOFT);
+    Paint(track, "pill", soft, soft);
     GameObject& fill = Box(track, "LoadingBar", {0, 0}, {720, 44});
     Image& bar = Paint(fill, "pill", ACCENT, ACCENT);
     bar.fillMethod = Image::FillMethod::Horizontal;
