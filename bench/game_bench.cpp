@@ -1,0 +1,91 @@
+// One frame of the whole game on the CPU, booted as a player boots it (loading scene, services,
+// main scene): engine update and building the draw list, on the home screen and in a level with a
+// few words played. What the desktop loop pays per frame before the GPU draws; a 60 Hz frame
+// leaves 16.7 ms, and the aim is to stay well under 1 ms.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/App.h"
+#include "flow/GameController.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/UiRenderer.h"
+#include "puzzle/Rungle_GameplayController.h"
+#include "screens/HomeUI.h"
+
+namespace rungle {
+namespace {
+
+/// A fresh install, booted headless up to the home screen (about 8 s of game time).
+struct BootedGame {
+    App app;
+
+    BootedGame()
+        : app([] {
+              AppOptions options;
+              options.dataFolder = (std::filesystem::temp_directory_path() / "rungle-bench").string();
+              std::filesystem::remove_all(options.dataFolder);
+              options.assetFolders = {RUNGLE_BINARY_DIR "/assets"};
+              options.headless = true;
+              return options;
+          }()) {
+        Log::SetEcho(false);  // the game's log goes to its file; the results stay readable
+        Application::SetSceneValue("adsAppKey", "bench");
+        Application::SetSceneValue("adsFillRate", "0");
+        app.Boot();
+        Frames(8 * 60);
+    }
+    ~BootedGame() { app.Shutdown(); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app.engine().Frame(1.0f / 60);
+    }
+};
+
+void MeasureFrames(benchmark::State& state, BootedGame& game) {
+    DrawList list;
+    for (auto _ : state) {
+        game.app.engine().Frame(1.0f / 60);
+        UiRenderer::Build(list, 1080, 1920);
+        benchmark::DoNotOptimize(list.TriangleCount());
+    }
+    state.counters["triangles"] = double(list.TriangleCount());
+    state.counters["commands"] = double(list.Commands().size());
+}
+
+void BM_HomeFrame(benchmark::State& state) {
+    BootedGame game;
+    MeasureFrames(state, game);
+}
+BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrame(benchmark::State& state) {
+    BootedGame game;
+    Prefs::SetInt("TUT_FIRST", 1);  // no how-to-play popup over the board
+    if (HomeUI::Instance) HomeUI::Instance->Button_PlayNow();
+    game.Frames(60);
+    // One word played (by a hint) and a letter typed on the next row.
+    auto* puzzle = Rungle_GameplayController::Instance;
+    if (!puzzle || !GameController::Instance || GameController::Instance->currentLevel != 1) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    puzzle->Hint();  // plays the first word of a shortest chain
+    game.Frames(10);
+    if (puzzle->currentWordIndex != 1) {
+        state.SkipWithError("the word was not played");
+        return;
+    }
+    puzzle->OnCharacterClick('e');
+    game.Frames(60);
+    MeasureFrames(state, game);
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace rungle
