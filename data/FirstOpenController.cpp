@@ -1,21 +1,13 @@
 #include "data/FirstOpenController.h"
 
 #include "data/CoinManage.h"
-#include "platform/Engine.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Prefs.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { FirstOpenController::instance = nullptr; });
-    return true;
-}();
-
-}  // namespace
 
 void FirstOpenController::Awake() {
-    if (!instance) instance = this;
+    if (!instance) RegisterInstance(instance, this);
     open = OPEN_AGAIN;
     if (Prefs::HasKey(FIRST_START_KEY)) {
         Prefs::SetInt(PLAY_COUNT_KEY, PlayCount() + 1);
@@ -26,10 +18,6 @@ void FirstOpenController::Awake() {
     Prefs::SetInt(RATED_KEY, 0);
     CoinManage::FirstOpenInit();
     Prefs::SetInt(PLAY_COUNT_KEY, 1);
-}
-
-void FirstOpenController::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 bool FirstOpenController::DidPlayerRate() { return Prefs::GetInt(RATED_KEY, 0) == 1; }

@@ -4,22 +4,14 @@
 
 #include "data/PrefInfo.h"
 #include "data/StatDataFile.h"
-#include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { StatController::Instance = nullptr; });
-    return true;
-}();
-
-}  // namespace
 
 void StatController::Start() {
-    Instance = this;
+    RegisterInstance(Instance, this);
     InitStatData();
 }
 
@@ -27,7 +19,6 @@ void StatController::OnDestroy() {
     // A save still waiting for its frame is written now rather than lost.
     if (savePending_) SaveStatData();
     lifetime_.Cancel();
-    if (Instance == this) Instance = nullptr;
 }
 
 void StatController::InitStatData() {

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "screens/HomeUI.h"
@@ -15,10 +16,7 @@ namespace rungle {
 namespace {
 
 const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] {
-        Controller::Instance = nullptr;
-        Controller::onFirebaseFetchDone.Clear();
-    });
+    Engine::OnShutdown().Add([] { Controller::onFirebaseFetchDone.Clear(); });
     return true;
 }();
 
@@ -30,11 +28,7 @@ void Controller::Awake() {
         GameObject::Destroy(gameObject());
         return;
     }
-    Instance = this;
-}
-
-void Controller::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    RegisterInstance(Instance, this);
 }
 
 void Controller::FetchFirebaseDone() {

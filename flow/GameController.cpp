@@ -5,7 +5,7 @@
 #include "data/PrefInfo.h"
 #include "flow/GamePlayManager.h"
 #include "platform/Application.h"
-#include "platform/Engine.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "presentation/SoundManager.h"
@@ -23,11 +23,6 @@
 
 namespace rungle {
 namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { GameController::Instance = nullptr; });
-    return true;
-}();
 
 void LogEvent(const std::string& name) {
     if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(name);
@@ -58,13 +53,12 @@ int GameController::CoinsFor(int grade, bool firstWin) {
 
 void GameController::Awake() {
     if (Instance) return;
-    Instance = this;
+    RegisterInstance(Instance, this);
     Init();
 }
 
 void GameController::OnDestroy() {
     lifetime_.Cancel();
-    if (Instance == this) Instance = nullptr;
 }
 
 LevelManager* GameController::Levels() const { return levelManager ? levelManager : LevelManager::Instance; }

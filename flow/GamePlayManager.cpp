@@ -1,23 +1,15 @@
 #include "flow/GamePlayManager.h"
 
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "puzzle/LevelManager.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { GamePlayManager::Instance = nullptr; });
-    return true;
-}();
-
-}  // namespace
 
 void GamePlayManager::Init() {
     if (Instance) Log::Error("GAMEPLAY MANAGER - 2 Instance");
-    Instance = this;
+    RegisterInstance(Instance, this);
     listGameplayController.clear();
     for (const auto& child : gameObject().children())
         listGameplayController.push_back(child->GetComponent<GameplayControllerAbstract>());
@@ -34,10 +26,6 @@ void GamePlayManager::Init() {
     };
     current_ = listGameplayController.empty() ? nullptr : listGameplayController.front();
     if (!current_) Log::Error("GAMEPLAY MANAGER: no gameplay controller as first child; play cannot start");
-}
-
-void GamePlayManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void GamePlayManager::OnPlay() {

@@ -36,7 +36,6 @@ public:
 
 protected:
     void Awake() override { Init(); }
-    void OnDestroy() override;
 
 private:
     void Init();

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "platform/EventSystem.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/PointerTarget.h"
 #include "platform/Time.h"
@@ -200,6 +201,7 @@ void Engine::DestroyNow(GameObject& object) {
         sequences_.StopAll(c.get());
         c->destroyed_ = true;
         if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        InstanceSlots::Forget(*c);
         if (auto* t = dynamic_cast<PointerTarget*>(c.get())) EventSystem::Forget(t);
     }
 }
@@ -335,6 +337,7 @@ void Engine::Shutdown() {
     sequences_.Clear();
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     RunPosted();
+    InstanceSlots::Reset();
     OnShutdown().Invoke();
     EventSystem::Reset();
 }

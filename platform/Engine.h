@@ -55,7 +55,8 @@ public:
     /// Runs `work` in the end-of-frame step of this frame.
     void AtEndOfFrame(std::function<void()> work);
 
-    /// Destroys every scene (OnDisable/OnDestroy run) and cancels every task. Called by ~Engine.
+    /// Destroys every scene (OnDisable/OnDestroy run), cancels every task and empties every
+    /// Instance taken with RegisterInstance. Called by ~Engine.
     void Shutdown();
 
     void SendApplicationFocus(bool hasFocus);
@@ -69,8 +70,9 @@ public:
     /// Fixed steps run in the last frame; for tests.
     int lastFixedSteps() const { return lastFixedSteps_; }
 
-    /// Class-level state of the game (an Instance, a loaded flag) registers a reset here so that
-    /// an app restart in the same process starts it fresh.
+    /// Class-level state of the game (a loaded flag, a callback list) registers a reset here so
+    /// that an app restart in the same process starts it fresh. An Instance needs none: the
+    /// engine empties those itself (see RegisterInstance).
     static CallbackList<>& OnShutdown();
 
     // Bookkeeping called by GameObject.

@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 
 namespace rungle {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Objects dropped without the engine's destroy pass (a staged scene replaced before it came
+    // alive) must not leave an Instance pointing at a freed component.
+    for (auto& c : components_) InstanceSlots::Forget(*c);
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)

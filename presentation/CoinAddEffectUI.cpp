@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Application.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Time.h"
 #include "platform/render/CanvasScaler.h"
 #include "platform/ui/Ease.h"
@@ -19,11 +19,6 @@
 
 namespace rungle {
 namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { CoinAddEffectUI::Instance = nullptr; });
-    return true;
-}();
 
 float Uniform(float lo, float hi) { return lo + (hi - lo) * Random::Value(); }
 
@@ -37,12 +32,8 @@ void CoinAddEffectUI::Start() {
         GameObject::Destroy(gameObject());
         return;
     }
-    Instance = this;
+    RegisterInstance(Instance, this);
     while (coinImage && int(listImageCoin.size()) < numberOfCoinImage * 3) NewCoin();
-}
-
-void CoinAddEffectUI::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void CoinAddEffectUI::Update() {

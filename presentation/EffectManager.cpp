@@ -2,27 +2,15 @@
 
 #include <string>
 
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "presentation/AddEffect.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { EffectManager::Instance = nullptr; });
-    return true;
-}();
-
-}  // namespace
 
 void EffectManager::Awake() {
-    if (!Instance) Instance = this;
-}
-
-void EffectManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (!Instance) RegisterInstance(Instance, this);
 }
 
 void EffectManager::ShowAddEffect(int val, int type, Vec2 pos) {

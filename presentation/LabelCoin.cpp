@@ -5,6 +5,7 @@
 #include "data/CoinManage.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceSlots.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -16,16 +17,13 @@ namespace rungle {
 namespace {
 
 const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] {
-        LabelCoin::Instance = nullptr;
-        LabelCoin::onCoinTextChanged.Clear();
-    });
+    Engine::OnShutdown().Add([] { LabelCoin::onCoinTextChanged.Clear(); });
     return true;
 }();
 
 }  // namespace
 
-void LabelCoin::OnEnable() { Instance = this; }
+void LabelCoin::OnEnable() { RegisterInstance(Instance, this); }
 
 void LabelCoin::Start() {
     coinTextAnim.clear();
@@ -37,7 +35,6 @@ void LabelCoin::Start() {
 
 void LabelCoin::OnDestroy() {
     CoinManage::onCoinChange.Remove(walletListener_);
-    if (Instance == this) Instance = nullptr;
 }
 
 void LabelCoin::UpdateCoinText() {

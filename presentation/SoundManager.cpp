@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Haptics.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
@@ -16,11 +16,6 @@
 
 namespace rungle {
 namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { SoundManager::Instance = nullptr; });
-    return true;
-}();
 
 bool SwitchOn(const char* key) { return Prefs::GetInt(key, 1) == 1; }
 
@@ -40,7 +35,7 @@ SoundManager& SoundManager::AddTo(GameObject& object, const std::string& tableAs
 
 void SoundManager::Awake() {
     if (!Instance) {
-        Instance = this;
+        RegisterInstance(Instance, this);
         TakePlayers();
     }
     FetchData();
@@ -70,10 +65,6 @@ void SoundManager::Start() {
 
 void SoundManager::Update() {
     if (timerCoinSingle > 0) timerCoinSingle -= Time::deltaTime();
-}
-
-void SoundManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void SoundManager::FetchData() {

@@ -3,30 +3,24 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Prefs.h"
 
 namespace rungle {
 namespace {
 
 const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] {
-        ThemeHandler::Instance = nullptr;
-        ThemeHandler::onThemeUpdated.Clear();
-    });
+    Engine::OnShutdown().Add([] { ThemeHandler::onThemeUpdated.Clear(); });
     return true;
 }();
 
 }  // namespace
 
 void ThemeHandler::Awake() {
-    if (!Instance) Instance = this;
+    if (!Instance) RegisterInstance(Instance, this);
 }
 
 void ThemeHandler::Start() { CheckTheme(); }
-
-void ThemeHandler::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void ThemeHandler::CheckTheme() {
     currentTheme = static_cast<Theme>(Prefs::GetInt(THEME_KEY, 0));

@@ -43,7 +43,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace rungle

@@ -1,27 +1,18 @@
 #include "puzzle/LevelManager.h"
 
 #include "data/PrefInfo.h"
-#include "platform/Engine.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { LevelManager::Instance = nullptr; });
-    return true;
-}();
-
-}  // namespace
 
 void LevelManager::Start() {
-    if (!Instance) Instance = this;
+    if (!Instance) RegisterInstance(Instance, this);
     if (!PrefInfo::IsLevelOpenned(1, GameMode::Rungle)) PrefInfo::OpenLevel(1, GameMode::Rungle);
 }
 
 void LevelManager::OnDestroy() {
     lifetime_.Cancel();
-    if (Instance == this) Instance = nullptr;
 }
 
 int LevelManager::GetTotalLevel(int mode) const {

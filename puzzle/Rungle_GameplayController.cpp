@@ -7,8 +7,8 @@
 #include "data/PrefInfo.h"
 #include "data/StatController.h"
 #include "flow/GameController.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "presentation/AdsButton.h"
 #include "presentation/SoundManager.h"
@@ -21,11 +21,6 @@
 namespace rungle {
 namespace {
 
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { Rungle_GameplayController::Instance = nullptr; });
-    return true;
-}();
-
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -34,7 +29,7 @@ std::string Lower(std::string s) {
 }  // namespace
 
 void Rungle_GameplayController::Init() {
-    Instance = this;
+    RegisterInstance(Instance, this);
     PlayedData_InitSaveData();
     if (!themeListener_)
         themeListener_ = ThemeHandler::onThemeUpdated.Add([this](Theme t, bool dark) { CheckDarkMode(t, dark); });
@@ -48,7 +43,6 @@ void Rungle_GameplayController::OnDestroy() {
     lifetime_.Cancel();
     ThemeHandler::onThemeUpdated.Remove(themeListener_);
     themeListener_ = 0;
-    if (Instance == this) Instance = nullptr;
 }
 
 int Rungle_GameplayController::CurrentLevel() const {

@@ -4,6 +4,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Engine.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 
 namespace rungle {
@@ -13,7 +14,6 @@ bool earlyTestLogged = false;  // main thread only
 
 const bool kResetOnShutdown = [] {
     Engine::OnShutdown().Add([] {
-        WordController_Custom::Instance = nullptr;
         WordController_Custom::isLoaded.store(false, std::memory_order_release);
         earlyTestLogged = false;
     });
@@ -27,13 +27,12 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 WordController_Custom::~WordController_Custom() { StopLoader(); }
 
 void WordController_Custom::Start() {
-    Instance = this;
+    RegisterInstance(Instance, this);
     Initialize(true);
 }
 
 void WordController_Custom::OnDestroy() {
     StopLoader();
-    if (Instance == this) Instance = nullptr;
 }
 
 void WordController_Custom::StopLoader() {

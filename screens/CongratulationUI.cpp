@@ -1,24 +1,11 @@
 #include "screens/CongratulationUI.h"
 
-#include "platform/Engine.h"
 #include "presentation/SoundManager.h"
 #include "puzzle/LevelManager.h"
 #include "screens/GameUI.h"
 #include "screens/HomeUI.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { CongratulationUI::Instance = nullptr; });
-    return true;
-}();
-
-}  // namespace
-
-void CongratulationUI::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void CongratulationUI::Setup(std::function<void()> callBack) {
     callBackPlay = std::move(callBack);

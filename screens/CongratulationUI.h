@@ -4,6 +4,7 @@
 // Knows nothing of how the level is chosen.
 #include <functional>
 
+#include "platform/InstanceSlots.h"
 #include "platform/ui/ITextLabel.h"
 #include "screens/Panel.h"
 
@@ -20,15 +21,12 @@ public:
     /// What Play runs; may be empty.
     std::function<void()> callBackPlay;
 
-    void PostInit() override { Instance = this; }
+    void PostInit() override { RegisterInstance(Instance, this); }
     /// "PLAY RANDOM" when every level is won, else "PLAY LEVELS<br>INCOMPLETED", with a message
     /// to match; then shows.
     void Setup(std::function<void()> callBack);
     void Button_Play();
     void Button_Home();
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace rungle

@@ -4,8 +4,8 @@
 #include "data/PrefInfo.h"
 #include "flow/GameController.h"
 #include "platform/Clipboard.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "presentation/BoosterButton.h"
@@ -18,17 +18,12 @@
 namespace rungle {
 namespace {
 
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { GameUI::Instance = nullptr; });
-    return true;
-}();
-
 bool LevelDone() { return GameController::Instance && GameController::Instance->isLevelDone; }
 
 }  // namespace
 
 void GameUI::PostInit() {
-    Instance = this;
+    RegisterInstance(Instance, this);
     hintListener_ = PrefInfo::onHintChanged.Add([this] { SetupHintButton(); });
     skipListener_ = PrefInfo::onSkipChanged.Add([this] { SetupSkipButton(); });
 }
@@ -36,7 +31,6 @@ void GameUI::PostInit() {
 void GameUI::OnDestroy() {
     PrefInfo::onHintChanged.Remove(hintListener_);
     PrefInfo::onSkipChanged.Remove(skipListener_);
-    if (Instance == this) Instance = nullptr;
 }
 
 void GameUI::Active() {

@@ -4,25 +4,12 @@
 
 #include "flow/Controller.h"
 #include "flow/GameController.h"
-#include "platform/Engine.h"
 #include "platform/ui/DebugUI.h"
 #include "presentation/SoundManager.h"
 #include "screens/MessageUI.h"
 #include "screens/SettingUI.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { HomeUI::Instance = nullptr; });
-    return true;
-}();
-
-}  // namespace
-
-void HomeUI::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void HomeUI::Button_PlayNow() {
     SoundManager::Play(SFX::clickSFX);

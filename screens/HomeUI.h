@@ -4,6 +4,7 @@
 // test switch on it also draws a debug row that jumps to any level. Knows nothing of levels.
 #include <string>
 
+#include "platform/InstanceSlots.h"
 #include "screens/Panel.h"
 
 namespace rungle {
@@ -15,7 +16,7 @@ public:
     /// Text of the debug row's level field.
     std::string level;
 
-    void PostInit() override { Instance = this; }
+    void PostInit() override { RegisterInstance(Instance, this); }
     void Button_PlayNow();
     void Button_Setting();
     void Button_ComingSoon();
@@ -26,7 +27,6 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override;
 };
 
 }  // namespace rungle

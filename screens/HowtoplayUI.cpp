@@ -1,21 +1,8 @@
 #include "screens/HowtoplayUI.h"
 
-#include "platform/Engine.h"
 #include "presentation/SoundManager.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { HowtoplayUI::Instance = nullptr; });
-    return true;
-}();
-
-}  // namespace
-
-void HowtoplayUI::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void HowtoplayUI::Active() {
     Panel::Active();

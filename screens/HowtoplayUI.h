@@ -2,6 +2,7 @@
 // HowtoplayUI: the popup with the rules, opened by the very first Play and by the pause panel's
 // tutorial button. Its close button works once per showing and starts the closing animation.
 // Knows nothing of the rules it shows.
+#include "platform/InstanceSlots.h"
 #include "screens/Panel.h"
 
 namespace rungle {
@@ -13,12 +14,9 @@ public:
     /// Close has been pressed since the popup was shown.
     bool didClick = false;
 
-    void PostInit() override { Instance = this; }
+    void PostInit() override { RegisterInstance(Instance, this); }
     void Active() override;
     void Button_Close();
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace rungle

@@ -1,24 +1,12 @@
 #include "screens/MessageUI.h"
 
-#include "platform/Engine.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { MessageUI::Instance = nullptr; });
-    return true;
-}();
-
-}  // namespace
-
-void MessageUI::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void MessageUI::PostInit() {
-    Instance = this;
+    RegisterInstance(Instance, this);
 }
 
 void MessageUI::Show(const std::string& text) {

@@ -27,9 +27,6 @@ public:
     void SetupComingSoon() { Setup("MESSAGE", "Coming soon."); }
     void Button_Ok() { Deactive(); }
     void Button_Close() { Deactive(); }
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace rungle

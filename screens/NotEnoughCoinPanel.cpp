@@ -1,7 +1,6 @@
 #include "screens/NotEnoughCoinPanel.h"
 
 #include "data/CoinManage.h"
-#include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/LabelCoin.h"
 #include "presentation/SoundManager.h"
@@ -11,18 +10,6 @@
 #include "services/MasterControl.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { NotEnoughCoinPanel::Instance = nullptr; });
-    return true;
-}();
-
-}  // namespace
-
-void NotEnoughCoinPanel::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void NotEnoughCoinPanel::Active() {
     didClickBack = false;

@@ -1,6 +1,7 @@
 #pragma once
 // NotEnoughCoinPanel: a small popup offering 25 coins for a rewarded advertisement, and a way into
 // the shop. Accepts at most one of Shop or Close per showing. Knows nothing of prices.
+#include "platform/InstanceSlots.h"
 #include "screens/Panel.h"
 
 namespace rungle {
@@ -16,14 +17,11 @@ public:
     /// Shop or Close has been pressed since the popup was shown.
     bool didClickBack = false;
 
-    void PostInit() override { Instance = this; }
+    void PostInit() override { RegisterInstance(Instance, this); }
     void Active() override;
     void Button_Ad();
     void Button_Shop();
     void Button_Close();
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace rungle

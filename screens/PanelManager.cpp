@@ -2,30 +2,21 @@
 
 #include <exception>
 
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "screens/HomeUI.h"
 #include "screens/Panel.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { PanelManager::Instance = nullptr; });
-    return true;
-}();
-
-}  // namespace
 
 void PanelManager::OnDestroy() {
     lifetime_.Cancel();
-    if (Instance == this) Instance = nullptr;
 }
 
 Task<> PanelManager::Init() {
     const CancellationToken token = lifetime_.Token();
-    Instance = this;
+    RegisterInstance(Instance, this);
     for (Panel* panel : panels)
         if (panel) panel->Init();
     for (const auto& child : gameObject().children()) {

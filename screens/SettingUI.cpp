@@ -2,8 +2,8 @@
 
 #include "flow/GameController.h"
 #include "platform/Application.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceSlots.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/SoundManager.h"
 #include "presentation/ThemeHandler.h"
@@ -15,21 +15,9 @@
 #include "services/MasterControl.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { SettingUI::Instance = nullptr; });
-    return true;
-}();
-
-}  // namespace
-
-void SettingUI::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void SettingUI::PostInit() {
-    Instance = this;
+    RegisterInstance(Instance, this);
     if (versionText) versionText->SetText("Version " + Application::version());
 }
 

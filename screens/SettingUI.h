@@ -47,9 +47,6 @@ public:
     void Button_DarkMode();
     void AskPanel_Yes();
     void AskPanel_No();
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace rungle

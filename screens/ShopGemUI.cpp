@@ -4,7 +4,6 @@
 
 #include "data/CoinManage.h"
 #include "data/PrefInfo.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/CanvasScaler.h"
@@ -25,11 +24,6 @@
 namespace rungle {
 namespace {
 
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { ShopGemUI::Instance = nullptr; });
-    return true;
-}();
-
 void LogEvent(const std::string& name) {
     if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(name);
 }
@@ -37,10 +31,6 @@ void LogEvent(const std::string& name) {
 Vec2 WorldOf(const RectTransform* rt) { return rt ? GetWorldPosition(*rt) : CanvasScaler::Canvas() * 0.5f; }
 
 }  // namespace
-
-void ShopGemUI::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void ShopGemUI::Active() {
     Panel::Active();

@@ -4,6 +4,7 @@
 // brings back the panel that opened it. Knows nothing of advertisements beyond their answer.
 #include <vector>
 
+#include "platform/InstanceSlots.h"
 #include "screens/Panel.h"
 
 namespace rungle {
@@ -37,7 +38,7 @@ public:
     RectTransform* skipAddTrans1 = nullptr;
     RectTransform* skipAddTrans2 = nullptr;
 
-    void PostInit() override { Instance = this; }
+    void PostInit() override { RegisterInstance(Instance, this); }
     void Active() override;
     void Deactive() override;
     void Button_Coin();
@@ -49,9 +50,6 @@ public:
     void Button_FreeHint();
     /// Grants the free-coins pack without an advertisement.
     void AdsReward();
-
-protected:
-    void OnDestroy() override;
 
 private:
     void SetupPart();

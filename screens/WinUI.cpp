@@ -4,7 +4,6 @@
 
 #include "data/CoinManage.h"
 #include "flow/GameController.h"
-#include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/AdsButton.h"
@@ -21,20 +20,11 @@
 namespace rungle {
 namespace {
 
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { WinUI::Instance = nullptr; });
-    return true;
-}();
-
 void LogEvent(const std::string& name) {
     if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(name);
 }
 
 }  // namespace
-
-void WinUI::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 int WinUI::Earned() const { return GameController::Instance ? GameController::Instance->currentEarnedCoin : 0; }
 

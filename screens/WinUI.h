@@ -3,6 +3,7 @@
 // offers the same amount again for a rewarded advertisement, shows the statistics block, and leads
 // to the next level or home. The amount is the level flow's currentEarnedCoin. Knows nothing of
 // grading.
+#include "platform/InstanceSlots.h"
 #include "platform/Sequence.h"
 #include "platform/ui/ITextLabel.h"
 #include "screens/Panel.h"
@@ -34,7 +35,7 @@ public:
     /// Seconds from opening to the coin flight. 1.1.
     float rewardDelaySec = 1.1f;
 
-    void PostInit() override { Instance = this; }
+    void PostInit() override { RegisterInstance(Instance, this); }
     void Active() override;
     void Deactive() override;
     /// Grants currentEarnedCoin and plays the coin sound.
@@ -46,7 +47,6 @@ public:
 protected:
     void OnApplicationFocus(bool) override { didClickNext = false; }
     void OnApplicationPause(bool) override { didClickNext = false; }
-    void OnDestroy() override;
 
 private:
     Sequence RewardIE();

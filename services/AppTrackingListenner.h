@@ -14,6 +14,7 @@ class IOSTrackingReminderPanel;
 
 class AppTrackingListenner : public ComponentOf<AppTrackingListenner> {
 public:
+    /// The first listener that woke.
     static inline AppTrackingListenner* Instance = nullptr;
 
     std::int32_t countingATT = 0;  ///< from "CountingATT" when the listener starts
@@ -31,7 +32,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace rungle

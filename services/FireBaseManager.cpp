@@ -5,7 +5,7 @@
 
 #include "flow/Controller.h"
 #include "platform/Application.h"
-#include "platform/Engine.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "presentation/ThemeHandler.h"
@@ -14,11 +14,6 @@
 
 namespace rungle {
 namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { FireBaseManager::Instance = nullptr; });
-    return true;
-}();
 
 /// Decimal 32-bit signed integer with an optional sign and surrounding blanks.
 std::optional<std::int32_t> ParseInt32(const std::string& text) {
@@ -79,17 +74,13 @@ void MirrorKey(RemoteConfigService& service, const RemoteKey& key) {
 }  // namespace
 
 void FireBaseManager::Awake() {
-    if (!Instance) Instance = this;
+    if (!Instance) RegisterInstance(Instance, this);
     versionTextLog.clear();
     for (char c : Application::version())
         if (c != '.') versionTextLog += c;
 }
 
 void FireBaseManager::Start() { FetchData(); }
-
-void FireBaseManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void FireBaseManager::FetchData() {
     flags_->check = false;

@@ -78,7 +78,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     /// Written once each by the services' worker threads; read by the per-frame polls. Shared so

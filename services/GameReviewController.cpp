@@ -1,31 +1,24 @@
 #include "services/GameReviewController.h"
 
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "services/ReviewDialog.h"
 
 namespace rungle {
-namespace {
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { GameReviewController::Instance = nullptr; });
-    return true;
-}();
-}  // namespace
 
 void GameReviewController::Start() {
     if (Instance && Instance != this) {
         GameObject::Destroy(gameObject());
         return;
     }
-    Instance = this;
+    RegisterInstance(Instance, this);
     if (!reviewManager) reviewManager = std::make_shared<ReviewDialog>();
 }
 
 void GameReviewController::OnDestroy() {
     if (flow_) flow_->Cancel();
-    if (Instance == this) Instance = nullptr;
 }
 
 void GameReviewController::ShowReview() {

@@ -12,6 +12,7 @@ namespace rungle {
 
 class GameReviewController : public ComponentOf<GameReviewController> {
 public:
+    /// The first controller started; a second destroys its own object.
     static inline GameReviewController* Instance = nullptr;
     static constexpr const char* RATE = "Rate";
 

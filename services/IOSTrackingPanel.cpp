@@ -1,24 +1,15 @@
 #include "services/IOSTrackingPanel.h"
 
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "services/AppTrackingListenner.h"
 #include "services/TrackingPanelView.h"
 
 namespace rungle {
-namespace {
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { IOSTrackingPanel::Instance = nullptr; });
-    return true;
-}();
-}  // namespace
 
 void IOSTrackingPanel::Awake() {
-    if (!Instance) Instance = this;
-}
-void IOSTrackingPanel::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (!Instance) RegisterInstance(Instance, this);
 }
 
 void IOSTrackingPanel::SetUp() {
@@ -48,7 +39,7 @@ IOSTrackingPanel& IOSTrackingPanel::Build(GameObject& parent) {
         "Continue");
     auto* self = &panel.AddComponent<IOSTrackingPanel>();
     // The panel is built hidden, so it would not wake (and register) before its first showing.
-    if (!Instance) Instance = self;
+    if (!Instance) RegisterInstance(Instance, self);
     TrackingPanelView::Wire(panel, [self] { self->ShowDiaglog(); }, [self] { self->ClosePanel(); });
     return *self;
 }

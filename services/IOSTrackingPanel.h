@@ -8,6 +8,7 @@ namespace rungle {
 
 class IOSTrackingPanel : public ComponentOf<IOSTrackingPanel> {
 public:
+    /// The first panel built or woken.
     static inline IOSTrackingPanel* Instance = nullptr;
     /// The player was sent to the prompt; the answer is read when focus comes back.
     bool isSettingsOpenned = false;
@@ -22,7 +23,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
 };
 

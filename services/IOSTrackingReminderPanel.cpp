@@ -1,26 +1,17 @@
 #include "services/IOSTrackingReminderPanel.h"
 
 #include "platform/Application.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "services/AppTrackingListenner.h"
 #include "services/TrackingPanelView.h"
 
 namespace rungle {
-namespace {
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { IOSTrackingReminderPanel::Instance = nullptr; });
-    return true;
-}();
-}  // namespace
 
 void IOSTrackingReminderPanel::Awake() {
-    if (!Instance) Instance = this;
-}
-void IOSTrackingReminderPanel::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (!Instance) RegisterInstance(Instance, this);
 }
 
 void IOSTrackingReminderPanel::SetUp() {
@@ -51,7 +42,7 @@ IOSTrackingReminderPanel& IOSTrackingReminderPanel::Build(GameObject& parent) {
         "Settings");
     auto* self = &panel.AddComponent<IOSTrackingReminderPanel>();
     // The panel is built hidden, so it would not wake (and register) before its first showing.
-    if (!Instance) Instance = self;
+    if (!Instance) RegisterInstance(Instance, self);
     TrackingPanelView::Wire(panel, [self] { self->OpenSettings(); }, [self] { self->ClosePanel(); });
     return *self;
 }

@@ -8,6 +8,7 @@ namespace rungle {
 
 class IOSTrackingReminderPanel : public ComponentOf<IOSTrackingReminderPanel> {
 public:
+    /// The first panel built or woken.
     static inline IOSTrackingReminderPanel* Instance = nullptr;
     bool isSettingsOpenned = false;
 
@@ -21,7 +22,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
 };
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/Application.h"
-#include "platform/Engine.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/notify/Notifications.h"
@@ -14,11 +14,6 @@ namespace rungle {
 namespace {
 
 using namespace std::chrono;
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { LocalNotificationManager::Instance = nullptr; });
-    return true;
-}();
 
 const std::array<const char*, 3> kEmojis = {"🎁", "🤩", "⏰"};
 const std::array<const char*, 8> kOldReleases = {"4.0", "4.1", "4.2", "4.3", "4.4", "5.0", "5.1", "5.2"};
@@ -38,13 +33,9 @@ std::string LocalNotificationManager::DelayText(int delayMin) {
 }
 
 void LocalNotificationManager::Start() {
-    if (!Instance) Instance = this;
+    if (!Instance) RegisterInstance(Instance, this);
     CheckOpenNoti();
     CreateChannel();
-}
-
-void LocalNotificationManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void LocalNotificationManager::CheckOpenNoti() {

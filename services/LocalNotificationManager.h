@@ -14,6 +14,7 @@ namespace rungle {
 
 class LocalNotificationManager : public ComponentOf<LocalNotificationManager> {
 public:
+    /// The first manager started.
     static inline LocalNotificationManager* Instance = nullptr;
 
     /// Minutes after going to the background, by the position of the text.
@@ -50,7 +51,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:

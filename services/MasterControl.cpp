@@ -5,8 +5,8 @@
 #include "data/PrefInfo.h"
 #include "flow/Controller.h"
 #include "platform/Application.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "services/Connectivity.h"
@@ -14,21 +14,13 @@
 #include "services/MasterAdsController.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { MasterControl::Instance = nullptr; });
-    return true;
-}();
-
-}  // namespace
 
 void MasterControl::Awake() {
     if (Instance && Instance != this) {
         GameObject::Destroy(gameObject());
         return;
     }
-    Instance = this;
+    RegisterInstance(Instance, this);
     if (!gameObject().parent() || !gameObject().parent()->parent()) gameObject().DontDestroyOnLoad();
     adsController = gameObject().GetComponentInChildren<MasterAdsController>();
     if (adsController) adsController->masterControl = this;
@@ -42,7 +34,6 @@ void MasterControl::Awake() {
 
 void MasterControl::OnDestroy() {
     if (Instance != this) return;
-    Instance = nullptr;
     Application::lowMemory().Remove(lowMemoryId_);
 }
 

@@ -5,6 +5,7 @@
 #include "flow/GameController.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
@@ -19,11 +20,6 @@
 namespace rungle {
 namespace {
 
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { MediationAdapter::Instance = nullptr; });
-    return true;
-}();
-
 Scene& TopScene() {
     Engine& e = Engine::Current();
     return e.activeScene() ? *e.activeScene() : e.persistentScene();
@@ -36,12 +32,11 @@ void MediationAdapter::Awake() {
         GameObject::Destroy(gameObject());
         return;
     }
-    Instance = this;
+    RegisterInstance(Instance, this);
 }
 
 void MediationAdapter::OnDestroy() {
     if (Instance != this) return;
-    Instance = nullptr;
     if (auto* s = MediationService::GetIfMade()) s->SetListener(nullptr);
     if (covered_) Cover(false);
 }

@@ -1,6 +1,7 @@
 #include "services/SocialNetworkFront.h"
 
 #include "platform/Engine.h"
+#include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/services/AnalyticsService.h"
 
@@ -8,25 +9,18 @@ namespace rungle {
 namespace {
 
 const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] {
-        SocialNetworkFront::Instance = nullptr;
-        SocialNetworkFront::sdkInitialised = false;
-    });
+    Engine::OnShutdown().Add([] { SocialNetworkFront::sdkInitialised = false; });
     return true;
 }();
 
 }  // namespace
 
 void SocialNetworkFront::Awake() {
-    Instance = this;
+    RegisterInstance(Instance, this);
     Log::Info("social: reporting the app activation");
     if (!sdkInitialised) sdkInitialised = true;  // the local service initialises at once
     ActivateApp();
     Log::Info("social: app activation reported");
-}
-
-void SocialNetworkFront::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void SocialNetworkFront::ActivateApp() { AnalyticsService::Get().TrackAttributionEvent("social_app_activation", 0, "USD"); }

@@ -9,13 +9,13 @@ namespace rungle {
 
 class SocialNetworkFront : public ComponentOf<SocialNetworkFront> {
 public:
+    /// The front that woke last.
     static inline SocialNetworkFront* Instance = nullptr;
     /// Whether the network's service is initialised in this run.
     static inline bool sdkInitialised = false;
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     static void ActivateApp();
