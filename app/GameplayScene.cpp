@@ -156,7 +156,12 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
     GameObject& boardObj = Box(screen, "Board", {0, 0}, {1080, 1920});
     auto& board = boardObj.AddComponent<Rungle_UI_Item_Manager>();
     puzzle.uiItemManager = &board;
-    board.itemSizeY = kBoxSize;
+    // One row's share of the column is its box and the gap under it, so both scroll positions
+    // (a new row at the top of the window; while typing, the word before it above) fall on row
+    // edges: with the gap counted apart, each row crept 15 units lower and the word before showed
+    // cut in half.
+    board.itemSizeY = kBoxSize + 15;
+    board.itemSpacing1 = 0;
 
     constexpr float kCounterY = 720, kFirstY = 540, kMedalX = 140;
     GameObject& bestObj = Box(boardObj, "Best", {-60, kCounterY}, {300, 100});
@@ -190,7 +195,7 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
 
     // The chain shows two rows: the board scrolls so that the row being typed and the one before
     // it are in view. The content hangs from the view's top and grows downwards with the rows.
-    const float viewHeightY = 2 * board.itemSpacing + 2 * kBoxSize + board.itemSpacing1;
+    const float viewHeightY = 2 * board.itemSpacing + board.itemSizeY + kBoxSize;
     const float viewTopY = kFirstY - kBoxSize / 2 - 15;
     GameObject& view = Box(boardObj, "Chain", {0, viewTopY - viewHeightY / 2}, {1080, viewHeightY});
     auto& scroll = view.AddComponent<ScrollView>();
