@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/Application.h"
+#include "platform/Clipboard.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PointerTarget.h"
@@ -218,6 +219,10 @@ void Driver::Execute(const std::vector<std::string>& w, const std::string& line)
         for (auto& l : Log::Captured())
             if (l.text.find(want) != std::string::npos) return;
         Fail("no log line contains \"" + want + "\"");
+    } else if (cmd == "expect-clipboard") {
+        const std::string want = RestAfter(line, 1);
+        if (Clipboard::lastText().find(want) == std::string::npos)
+            Fail("the clipboard holds \"" + Clipboard::lastText() + "\", not \"" + want + "\"");
     } else if (cmd == "expect-no-errors") {
         for (auto& l : Log::Captured())
             if (l.level == LogLevel::Error) Fail("an error was logged: " + l.text);
