@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/UiKit.h"
 #include "data/StatController.h"
 #include "flow/GameController.h"
 #include "flow/GamePlayManager.h"
@@ -43,13 +44,7 @@ namespace {
 constexpr unsigned PAPER = 0xF4F1EA, INK = 0x1E2230, ACCENT = 0x2A66D1, KEY = 0xFFFFFF, WARN = 0xD64545;
 constexpr float kBoxSize = 150, kBoxStep = 170;
 
-GameObject& Box(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-    GameObject& o = parent.AddChild(name);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
-    return o;
-}
+using ui::Box;
 
 Text& Label(GameObject& o, const std::string& text, float size, unsigned rgb) {
     auto& rt = *o.GetComponent<RectTransform>();

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/UiKit.h"
 #include "data/CoinManage.h"
 #include "platform/GameObject.h"
 #include "platform/Sequence.h"
@@ -41,13 +42,7 @@ constexpr unsigned WHITE = 0xFFFFFF;
 
 std::vector<Color> Colors(Pair p) { return {Color::Hex(p.normal), Color::Hex(p.noel)}; }
 
-GameObject& Box(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-    GameObject& o = parent.AddChild(name);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
-    return o;
-}
+using ui::Box;
 
 Image& Tinted(GameObject& o, const std::string& picture, Pair light, Pair dark) {
     auto& image = o.AddComponent<Image>();
