@@ -1,7 +1,6 @@
 #include "screens/CoinReward.h"
 
 #include "data/CoinManage.h"
-#include "platform/render/CanvasScaler.h"
 #include "presentation/CoinAddEffectUI.h"
 #include "presentation/LabelCoin.h"
 #include "presentation/SoundManager.h"
@@ -19,8 +18,7 @@ void FlyCoinsToWallet(const RectTransform* from, int amount) {
         land();
         return;
     }
-    const Vec2 start = from ? GetWorldPosition(*from) : CanvasScaler::Canvas() * 0.5f;
-    CoinAddEffectUI::Instance->Show(start, GetWorldPosition(*icon), land);
+    CoinAddEffectUI::Instance->Show(WorldPositionOrCentre(from), GetWorldPosition(*icon), land);
 }
 
 }  // namespace rungle

@@ -1,8 +1,5 @@
 #include "screens/NotEnoughCoinPanel.h"
 
-#include "data/CoinManage.h"
-#include "platform/ui/RectTransform.h"
-#include "presentation/LabelCoin.h"
 #include "presentation/SoundManager.h"
 #include "screens/CoinReward.h"
 #include "screens/ShopGemUI.h"

@@ -6,7 +6,6 @@
 #include "data/PrefInfo.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/render/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "presentation/EffectManager.h"
@@ -27,8 +26,6 @@ namespace {
 void LogEvent(const std::string& name) {
     if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(name);
 }
-
-Vec2 WorldOf(const RectTransform* rt) { return rt ? GetWorldPosition(*rt) : CanvasScaler::Canvas() * 0.5f; }
 
 }  // namespace
 
@@ -96,7 +93,7 @@ bool ShopGemUI::Pay(int price) {
 }
 
 void ShopGemUI::Confirm(int count, int type, const RectTransform* at) {
-    if (EffectManager::Instance) EffectManager::Instance->ShowAddEffect(count, type, WorldOf(at));
+    if (EffectManager::Instance) EffectManager::Instance->ShowAddEffect(count, type, WorldPositionOrCentre(at));
     SoundManager::Play(SFX::coinReward);
 }
 
