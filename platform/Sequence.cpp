@@ -22,22 +22,22 @@ constexpr int kMaxResumesPerTick = 1000;  // guards a sequence that waits zero t
 
 }  // namespace
 
-coro::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& p = h.promise();
     if (p.parent) {
         p.root->leaf = Handle::from_address(p.parent.address());
-        return p.parent;
+        p.root->leafChanged = true;
+        return;
     }
     p.done = true;
-    return coro::noop_coroutine();
 }
 
-coro::coroutine_handle<> Sequence::ChildAwaiter::await_suspend(Handle parent) noexcept {
+void Sequence::ChildAwaiter::await_suspend(Handle parent) noexcept {
     auto& cp = child.promise();
     cp.parent = parent;
     cp.root = parent.promise().root;
     cp.root->leaf = child;
-    return child;
+    cp.root->leafChanged = true;
 }
 
 void Sequence::ChildAwaiter::await_resume() {
@@ -159,7 +159,11 @@ void SequenceRunner::Resume(std::uint32_t index) {
     auto& root = top.promise();
     root.wait = {};
     slots_[index].inResume = true;
-    root.leaf.resume();
+    // Entering or leaving a nested sequence suspends with a new leaf and no wait: run it now.
+    do {
+        root.leafChanged = false;
+        root.leaf.resume();
+    } while (root.leafChanged && !root.done);
     // The slot vector may have grown while the sequence ran: index again.
     Slot& slot = slots_[index];
     slot.inResume = false;

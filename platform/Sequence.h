@@ -45,9 +45,11 @@ public:
     struct promise_type;
     using Handle = coro::coroutine_handle<promise_type>;
 
+    /// A nested sequence that ends hands the run back to its parent through the root's `leaf`;
+    /// the runner resumes the new leaf at once (a trampoline, so no tail call is needed).
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        coro::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_suspend(Handle h) noexcept;
         void await_resume() noexcept {}
     };
 
@@ -64,6 +66,7 @@ public:
         // Kept on the root only:
         WaitState wait;
         Handle leaf;                        ///< the innermost running nested sequence
+        bool leafChanged = false;           ///< a nested sequence began or ended: resume the leaf
         bool done = false;
         double carryGameSec = -1;           ///< end of the timed wait just finished, or -1
         double carryRealSec = -1;
@@ -89,7 +92,7 @@ public:
     struct ChildAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        void await_suspend(Handle parent) noexcept;
         void await_resume();
     };
     ChildAwaiter operator co_await() const& noexcept { return {h_}; }

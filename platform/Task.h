@@ -57,17 +57,24 @@ struct TaskPromiseBase {
     bool detached = false;  ///< the Task object is gone: the frame frees itself when it ends
     bool observed = false;  ///< somebody awaited the result (or its failure)
 
+    /// The awaiting caller is resumed from here, inside this call, rather than by handing its
+    /// handle back: a returned handle needs a guaranteed tail call, which WebAssembly engines
+    /// without the tail-call feature lack. The caller may free this frame while it runs, so
+    /// nothing here touches the frame after the resume.
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
         template <typename P>
-        coro::coroutine_handle<> await_suspend(coro::coroutine_handle<P> h) noexcept {
+        void await_suspend(coro::coroutine_handle<P> h) noexcept {
             auto& p = h.promise();
-            if (p.continuation) return p.continuation;
+            if (p.continuation) {
+                coro::coroutine_handle<> caller = p.continuation;
+                caller.resume();
+                return;
+            }
             if (p.detached) {
                 ReportUnobserved(p.error);
                 h.destroy();
             }
-            return coro::noop_coroutine();
         }
         void await_resume() noexcept {}
     };

@@ -3,7 +3,6 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -178,7 +177,11 @@ Rgba8 SampleBilinear(const Bitmap& image, float u, float v) {
     uint32_t wx = uint32_t(tx & 255), wy = uint32_t(ty & 255);
     uint32_t top = Mix(Texel(image, xa, ya), Texel(image, xb, ya), wx);
     uint32_t bottom = Mix(Texel(image, xa, yb), Texel(image, xb, yb), wx);
-    return std::bit_cast<Rgba8>(Mix(top, bottom, wy));
+    // The bytes in memory order, as std::bit_cast would (emscripten's libc++ lacks it).
+    uint32_t mixed = Mix(top, bottom, wy);
+    unsigned char bytes[4];
+    std::memcpy(bytes, &mixed, sizeof bytes);
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 }  // namespace
 
