@@ -5,8 +5,8 @@
 //   node scripts/web/serve.mjs [--dir build/web/dist] [--port 8080] [--host 127.0.0.1] [--verbose]
 //
 // - Types the browser insists on: application/wasm, application/manifest+json, text/javascript.
-// - X.gz beside X is sent as X with "Content-Encoding: gzip" to a client that accepts gzip; text,
-//   wasm and .data files without one are gzipped on the fly.
+// - X.gz beside X (and not older than X) is sent as X with "Content-Encoding: gzip" to a client
+//   that accepts gzip; text, wasm and .data files without one are gzipped on the fly.
 // - index.html, sw.js, precache.json and the manifest are sent with "Cache-Control: no-cache"
 //   (the service worker versions everything else).
 // - Any path ending in /probe answers 204 with "Cache-Control: no-store": the game's
@@ -157,7 +157,8 @@ export async function startServer({ dir, port = 8080, host = "127.0.0.1", verbos
     if (gzip) {
       const sibling = await locate([...served.slice(0, -1), name + ".gz"]);
       const gzStat = sibling ? await fs.stat(sibling) : null;
-      if (gzStat && gzStat.isFile()) {
+      // A .gz older than its original is left over from an earlier build: not sent.
+      if (gzStat && gzStat.isFile() && gzStat.mtimeMs >= stat.mtimeMs) {
         body = sibling;
         encoded = true;
         headers["Content-Encoding"] = "gzip";

@@ -6,7 +6,7 @@
 //   node --test tests/web/serve_test.mjs
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { mkdtempSync, mkdirSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { mkdtempSync, mkdirSync, rmSync, symlinkSync, utimesSync, writeFileSync } from "node:fs";
 import { request } from "node:http";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
@@ -34,6 +34,8 @@ function makeFixture() {
   writeFileSync(join(dist, "rungle.wasm"), Buffer.from([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]));
   writeFileSync(join(dist, "rungle.data"), DATA);
   writeFileSync(join(dist, "sw.js"), "self.addEventListener('fetch', () => {});\n");
+  writeFileSync(join(dist, "sw.js.gz"), gzipSync("an older worker"));
+  utimesSync(join(dist, "sw.js.gz"), new Date(2020, 0, 1), new Date(2020, 0, 1)); // left from an earlier build
   writeFileSync(join(dist, "precache.json"), '{"version":"x","files":["./"]}\n');
   writeFileSync(join(dist, "manifest.webmanifest"), '{"name":"Rungle"}\n');
   writeFileSync(join(dist, "icons", "icon-192.png"), Buffer.from([0x89, 0x50, 0x4e, 0x47]));
@@ -172,6 +174,11 @@ describe("serve.mjs", () => {
       const res = await fetchRaw(server.base, "/rungle.data", { headers: { "Accept-Encoding": "gzip" } });
       assert.equal(res.headers["content-encoding"], "gzip");
       assert.deepEqual(gunzipSync(res.body), DATA);
+    });
+    test("a .gz older than its original is not sent", async () => {
+      const res = await fetchRaw(server.base, "/sw.js", { headers: { "Accept-Encoding": "gzip" } });
+      assert.equal(res.headers["content-encoding"], "gzip");
+      assert.equal(gunzipSync(res.body).toString(), "self.addEventListener('fetch', () => {});\n");
     });
     test("a PNG is never gzipped", async () => {
       const res = await fetchRaw(server.base, "/icons/icon-192.png", { headers: { "Accept-Encoding": "gzip" } });
