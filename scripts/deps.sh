@@ -7,7 +7,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsqlite3-dev libstb-dev nlohmann-json3-dev libcurl4-openssl-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-quicksand fonts-material-design-icons-iconfont
+  fonts-quicksand fonts-material-design-icons-iconfont python3-fonttools
   scowl xvfb xauth
 )
 
