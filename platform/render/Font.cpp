@@ -89,6 +89,13 @@ bool Font::HasGlyph(uint32_t codepoint) const {
     return stbtt_FindGlyphIndex(&impl->info, int(codepoint)) != 0;
 }
 
+void Font::NoteIfMissing(uint32_t codepoint) const {
+    if (HasGlyph(codepoint) || !missingLogged.insert(codepoint).second) return;
+    Log::Error(Format("render: %s has no glyph for U+%04X, drawn as its missing box (logged once; "
+                      "a font cut by tools/subset_fonts.py keeps only what the sources use)",
+                      name.c_str(), codepoint));
+}
+
 int Font::RasterBucket(float pixelSize) {
     for (int px : RASTER_SIZES_PX)
         if (float(px) >= pixelSize) return px;
@@ -99,6 +106,7 @@ const GlyphImage* Font::Glyph(uint32_t codepoint, float pixelSize) {
     int rasterPx = RasterBucket(pixelSize);
     uint64_t key = uint64_t(codepoint) << 16 | uint64_t(rasterPx);
     if (auto it = glyphs.find(key); it != glyphs.end()) return &it->second;
+    NoteIfMissing(codepoint);
 
     float scale = stbtt_ScaleForMappingEmToPixels(&impl->info, float(rasterPx));
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -125,10 +133,12 @@ const GlyphImage* Font::Glyph(uint32_t codepoint, float pixelSize) {
 
 Bitmap Font::RasterizeCentred(uint32_t codepoint, int sizePx, float fill) const {
     Bitmap out(sizePx, sizePx);
+    NoteIfMissing(codepoint);
     int ix0 = 0, iy0 = 0, ix1 = 0, iy1 = 0;
     if (!stbtt_GetCodepointBox(&impl->info, int(codepoint), &ix0, &iy0, &ix1, &iy1) || ix1 <= ix0 ||
         iy1 <= iy0) {
-        Log::Error(Format("render: %s has no glyph U+%04X", name.c_str(), codepoint));
+        if (HasGlyph(codepoint))
+            Log::Error(Format("render: glyph U+%04X of %s has no ink", codepoint, name.c_str()));
         return out;
     }
     float scale = fill * float(sizePx) / float(std::max(ix1 - ix0, iy1 - iy0));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/Atlas.h"
@@ -47,11 +48,13 @@ public:
 
     /// The glyph rasterized for drawing at `pixelSize` pixels per em. Rasterized on first use;
     /// nullptr if it does not fit the atlas (logged). Missing code points give the font's
-    /// "missing" box.
+    /// "missing" box, and one error line per code point for the life of the font (so a letter
+    /// the font lacks, or that the build's font cut dropped, shows in every run's log once).
     const GlyphImage* Glyph(uint32_t codepoint, float pixelSize);
 
     /// The glyph alone as a white bitmap (coverage in alpha), centred in a square of sizePx
-    /// and scaled so its ink fills `fill` of it (0..1). For icon pictures.
+    /// and scaled so its ink fills `fill` of it (0..1). For icon pictures. A code point the font
+    /// lacks gives its missing box and the same one error line as Glyph.
     Bitmap RasterizeCentred(uint32_t codepoint, int sizePx, float fill = 0.8f) const;
 
 private:
@@ -59,6 +62,8 @@ private:
     bool Init();
     float UnitScale(float size) const { return size * emScale; }
     static int RasterBucket(float pixelSize);
+    /// Logs "has no glyph" the first time a code point the font lacks is drawn.
+    void NoteIfMissing(uint32_t codepoint) const;
 
     struct Impl;  // stb's font info, kept out of this header
     std::unique_ptr<Impl> impl;
@@ -68,6 +73,7 @@ private:
     float emScale = 0.0f;  // em size 1 in font units
     int ascentUnits = 0, descentUnits = 0, lineGapUnits = 0;
     std::unordered_map<uint64_t, GlyphImage> glyphs;  // key: codepoint << 16 | raster size
+    mutable std::unordered_set<uint32_t> missingLogged;  // code points already reported
 };
 
 }  // namespace rungle
