@@ -127,6 +127,7 @@ void AudioMixer::Mix(float* out, int count) {
             continue;
         }
         const auto& s = v.clip->samples;
+        const size_t ready = v.clip->readyFrames();  // below the whole length while the clip decodes
         const double step = double(v.clip->sampleRate) / kOutputRate;
         const float gain = std::clamp(v.volume, 0.0f, 1.0f) * std::clamp(PlayerVolume(v.player), 0.0f, 1.0f);
         bool ended = false;
@@ -139,6 +140,8 @@ void AudioMixer::Mix(float* out, int count) {
                 v.pos -= double(s.size());
             }
             size_t a = size_t(v.pos);
+            // Frames the decoder has not reached yet: the voice waits there, in silence.
+            if (ready < s.size() && a + 1 >= ready) break;
             size_t b = a + 1 < s.size() ? a + 1 : (v.loop ? 0 : a);
             float t = float(v.pos - double(a));
             out[i] += gain * (s[a] + (s[b] - s[a]) * t);

@@ -2,7 +2,8 @@
 // AudioMixer: our own mixer over one mono output stream at 22,050 frames per second. Players
 // start voices on it (a clip, a volume, looping or not, from a position); the device pulls the
 // sum of all voices, each resampled from its clip's rate and scaled by its own volume and its
-// player's volume, clipped to -1..1. Calls come from the main thread; Mix may come from the
+// player's volume, clipped to -1..1. A voice that reaches frames its clip has not decoded yet
+// waits there in silence until they are (see AudioClip: decoding in slices). Calls come from the main thread; Mix may come from the
 // device's thread, so the voice table sits behind one lock held only for a few microseconds.
 // Recent starts are kept in `played()` (cleared on engine shutdown) so tests can assert sounds.
 // Knows nothing of scene objects.
@@ -33,7 +34,7 @@ public:
     void SetDevice(std::unique_ptr<AudioDevice> device);
     AudioDevice* device() const { return device_.get(); }
 
-    /// Starts a voice; 0 when the clip is null or empty.
+    /// Starts a voice; 0 when the clip is null or empty (a missing clip's stand-in).
     VoiceId Start(PlayerId player, const ClipRef& clip, float volume, bool loop, float startSec, bool oneShot);
     void Stop(VoiceId voice);
     void SetVolume(VoiceId voice, float volume);
