@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Synthesizes every sound the game plays into assets/sounds/ (mono, 22,050 Hz, 16-bit WAV).
+"""Synthesizes every sound the game plays into assets/sounds/ (mono, 22,050 Hz; effects as 16-bit WAV, music as Ogg Vorbis).
 
 Everything comes from simple oscillators, noise and envelopes drawn from one seeded generator, so
-a run with the same seed writes the same bytes. Each clip is normalized to a common loudness
+a run with the same seed writes the same bytes (the Ogg files with the same oggenc and libvorbis:
+Debian 12's vorbis-tools 1.4.2 and libvorbis 1.3.7; the stream's serial number is the seed).
+The music is encoded by `oggenc` (Debian's vorbis-tools, needed only to run this tool; the game's
+build never runs it) from a WAV written to a temporary folder. Each clip is normalized to a common loudness
 (RMS target, with a peak ceiling so short clicks do not clip) and starts and ends at silence with
 short fades, so nothing clicks when a clip is cut or looped. Prints peak and RMS per clip.
 
@@ -12,13 +15,20 @@ import argparse
 import math
 import os
 import random
+import shutil
 import struct
+import subprocess
+import sys
+import tempfile
 import wave
 
 RATE = 22050
 TARGET_RMS_DB = -18.0   # loudness every clip is brought to...
 PEAK_CEIL_DB = -1.0     # ...unless that would push its peak past this
 EDGE_FADE_SEC = 0.004   # fade at both ends against clicks
+# Clips written as Ogg Vorbis, with oggenc's quality (-1..10). The effects stay WAV: the short
+# ones are smaller as WAV than an Ogg file's headers, and none of them is large.
+OGG_QUALITY = {"theme": 5}
 
 
 def db(x):
@@ -217,6 +227,18 @@ def write_wav(path, samples):
         w.writeframes(b"".join(struct.pack("<h", max(-32767, min(32767, int(round(s * 32767))))) for s in samples))
 
 
+def write_ogg(path, samples, quality, serial):
+    """Encodes through a temporary WAV with oggenc; fails with the package to install."""
+    oggenc = shutil.which("oggenc")
+    if not oggenc:
+        sys.exit("make_sounds: oggenc not found; install Debian's vorbis-tools (apt-get install vorbis-tools)")
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "clip.wav")
+        write_wav(wav, samples)
+        subprocess.run([oggenc, "--quiet", "--quality", str(quality), "--serial", str(serial), "--output", path, wav],
+                       check=True)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--seed", type=int, default=1225)
@@ -228,8 +250,16 @@ def main():
     print(f"{'clip':<12} {'length s':>8} {'peak dBFS':>10} {'RMS dBFS':>9} {'bytes':>8}")
     for name, raw in clips(rng):
         samples = finish(raw) if name != "theme" else normalize(raw)
-        path = os.path.join(args.out, name + ".wav")
-        write_wav(path, samples)
+        ogg = name in OGG_QUALITY
+        path = os.path.join(args.out, name + (".ogg" if ogg else ".wav"))
+        if ogg:
+            write_ogg(path, samples, OGG_QUALITY[name], args.seed)
+        else:
+            write_wav(path, samples)
+        # The game prefers a clip's .ogg to its .wav: a stale file of the other kind is removed.
+        stale = os.path.join(args.out, name + (".wav" if ogg else ".ogg"))
+        if os.path.exists(stale):
+            os.remove(stale)
         size = os.path.getsize(path)
         total += size
         peak = max(abs(s) for s in samples)
