@@ -16,6 +16,12 @@
 namespace rungle {
 namespace {
 
+std::function<void(const std::string&, std::string_view)>& SavedHook() {
+    static std::function<void(const std::string&, std::string_view)> hook;
+    return hook;
+}
+
+
 std::string& Override() {
     static std::string path;
     return path;
@@ -102,7 +108,12 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
         ::fsync(dirfd);
         ::close(dirfd);
     }
+    if (SavedHook()) SavedHook()(path, bytes);
     return true;
+}
+
+void Files::SetSavedHook(std::function<void(const std::string&, std::string_view)> hook) {
+    SavedHook() = std::move(hook);
 }
 
 bool Files::Exists(const std::string& path) {

@@ -2,6 +2,7 @@
 // Files: the persistent data folder and safe file access in it. Every save is an atomic replace —
 // a temporary file beside the target, written, flushed, fsync'ed and renamed over it — so a crash
 // or a full disk leaves either the old file or the new one, never half of one.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ public:
     /// then the old file is untouched.
     static bool WriteAtomic(const std::string& path, std::string_view bytes);
     static bool Exists(const std::string& path);
+    /// Hears every completed atomic replace, after the rename: a page's backend copies the bytes
+    /// into storage that outlives the tab. Empty: nobody listens.
+    static void SetSavedHook(std::function<void(const std::string& path, std::string_view bytes)> hook);
     static bool MakeFolders(const std::string& path);
     /// Joins a folder and a name with one '/'.
     static std::string Join(const std::string& folder, std::string_view name);

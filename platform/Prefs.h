@@ -1,7 +1,8 @@
 #pragma once
 // Prefs: the key-value preference store — 32-bit integers, floats and strings by string key —
-// backed by SQLite in the data folder ("prefs.db"). Every write is durable when the call returns
-// (an autocommitted statement with synchronous=FULL), so a kill -9 loses nothing already set.
+// backed by SQLite in the data folder ("prefs.db"), or in a page by the browser's synchronous
+// storage (see PrefsBackend). Every write is durable when the call returns (an autocommitted
+// statement with synchronous=FULL), so a kill -9 or a closed tab loses nothing already set.
 // Reads come from memory. A corrupt database is moved aside with an error line and a fresh store
 // starts; a failed write is logged and the value still holds for this run.
 #include <cstdint>
@@ -10,7 +11,6 @@
 #include <string>
 #include <variant>
 
-struct sqlite3;
 
 namespace rungle {
 

@@ -64,6 +64,9 @@ public:
 
     int session() const { return session_; }
 
+    /// The parameters as the stored JSON array: [{"name":…,"type":"text|int|double","value":…}].
+    static std::string ParamsJson(const std::vector<AnalyticsParam>& params);
+
 private:
     bool Append(const char* kind, const std::string& name, const std::vector<AnalyticsParam>& params);
     sqlite3* db_ = nullptr;

@@ -57,6 +57,11 @@ HttpResponse Perform(const std::string& url, const std::string* postBody, const 
 
 HttpResponse HttpClient::Get(const std::string& url, const Options& options) { return Perform(url, nullptr, options); }
 
+void HttpClient::GetAsync(const std::string& url, const Options& options, std::function<void(HttpResponse)> done) {
+    HttpResponse r = Get(url, options);
+    if (done) done(std::move(r));
+}
+
 HttpResponse HttpClient::PostJson(const std::string& url, const std::string& body, const Options& options) {
     return Perform(url, &body, options);
 }

@@ -3,6 +3,7 @@
 // HTTPS peers and host names are verified; connect and total time-outs bound every request; a
 // raised cancel flag aborts a transfer within about 0.1 s. Knows nothing of what is fetched.
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,10 @@ public:
     /// The response, with status 0 and `error` set when the transfer itself failed.
     static HttpResponse Get(const std::string& url, const Options& options);
     static HttpResponse PostJson(const std::string& url, const std::string& body, const Options& options);
+    /// A GET whose response is handed to `done`. Natively it blocks like Get and calls `done`
+    /// before returning (callers are worker threads); in a page it returns at once and `done`
+    /// runs on the main thread when the browser's fetch ends (a page cannot block).
+    static void GetAsync(const std::string& url, const Options& options, std::function<void(HttpResponse)> done);
 };
 
 }  // namespace rungle

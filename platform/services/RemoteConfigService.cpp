@@ -74,23 +74,27 @@ void RemoteConfigService::FetchAsync(double cacheExpirationSec, std::function<vo
 }
 
 void RemoteConfigService::RunFetch(std::optional<std::string> embedded, std::function<void(FetchStatus)> done) {
-    std::string body;
-    bool ok = true;
     if (embedded) {
-        body = std::move(*embedded);
-    } else {
-        HttpClient::Options o;
-        o.connectTimeoutSec = settings_.connectTimeoutSec;
-        o.totalTimeoutSec = settings_.totalTimeoutSec;
-        o.cancel = &worker_.cancelFlag();
-        HttpResponse r = HttpClient::Get(settings_.url, o);
-        if (r.status != 200) {
+        FinishFetch(std::move(*embedded), true, std::move(done));
+        return;
+    }
+    HttpClient::Options o;
+    o.connectTimeoutSec = settings_.connectTimeoutSec;
+    o.totalTimeoutSec = settings_.totalTimeoutSec;
+    o.cancel = &worker_.cancelFlag();
+    // A page's fetch may end after this service is gone: the answer then finds nobody.
+    std::weak_ptr<int> alive = alive_;
+    HttpClient::GetAsync(settings_.url, o, [this, alive, done = std::move(done)](HttpResponse r) mutable {
+        if (alive.expired()) return;
+        bool ok = r.status == 200;
+        if (!ok)
             Log::Error(r.status == 0 ? "remote config: fetch failed: " + r.error
                                      : Format("remote config: fetch answered HTTP %ld", r.status));
-            ok = false;
-        }
-        body = std::move(r.body);
-    }
+        FinishFetch(std::move(r.body), ok, std::move(done));
+    });
+}
+
+void RemoteConfigService::FinishFetch(std::string body, bool ok, std::function<void(FetchStatus)> done) {
     std::optional<std::map<std::string, std::string>> values;
     if (ok) values = ParseValues(body);
     if (values) {

@@ -66,12 +66,14 @@ public:
 
 private:
     void RunFetch(std::optional<std::string> embedded, std::function<void(FetchStatus)> done);
+    void FinishFetch(std::string body, bool ok, std::function<void(FetchStatus)> done);
 
     Settings settings_;
     mutable std::mutex mutex_;
     std::map<std::string, std::string> fetched_, active_;
     bool hasFetched_ = false;
     std::atomic<FetchStatus> lastStatus_{FetchStatus::Pending};
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  ///< answers that come late test it
     WorkerThread worker_;  ///< last: joined before the fields above go
 };
 

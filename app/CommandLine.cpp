@@ -1,0 +1,116 @@
+#include "app/CommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Haptics.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/backends/headless/Driver.h"
+#include "platform/backends/headless/HeadlessAudio.h"
+#include "platform/backends/headless/Screenshot.h"
+#include "platform/notify/Notifications.h"
+#include "presentation/Converter.h"
+#include "services/LocalClock.h"
+
+namespace rungle {
+
+void Usage() {
+    std::puts(
+        "usage: rungle [options]\n"
+        "  --headless           no window, no audio; run a driver script\n"
+        "  --script FILE        the script to run (default: standard input)\n"
+        "  --data DIR           data folder (default $RUNGLE_DATA or ~/.local/share/rungle)\n"
+        "  --assets DIR         an asset folder searched before the game's own (repeatable)\n"
+        "  --set NAME=VALUE     a scene value (for example isTest=1)\n"
+        "  --scene NAME         the scene to start in\n"
+        "  --seed N             seed of the game's random numbers\n"
+        "  --frame-dt SEC       headless frame time (default 1/60)\n"
+        "  --quiet              log to the log file only\n"
+        "  --notifications      list the scheduled notifications and end\n"
+        "  --analytics          print the recorded analytics events and a summary, and end\n");
+}
+
+bool Parse(int argc, char** argv, CommandLine& cl) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (a == "--headless") cl.headless = true;
+        else if (a == "--quiet") cl.quiet = true;
+        else if (a == "--notifications") cl.listNotifications = true;
+        else if (a == "--analytics") cl.showAnalytics = true;
+        else if (a == "--help" || a == "-h") { Usage(); std::exit(0); }
+        else if ((a == "--script" || a == "--data" || a == "--assets" || a == "--set" || a == "--scene" ||
+                  a == "--seed" || a == "--frame-dt") && !(v = value())) {
+            std::fprintf(stderr, "rungle: %s needs a value\n", a.c_str());
+            return false;
+        } else if (a == "--script") cl.script = v;
+        else if (a == "--data") cl.app.dataFolder = v;
+        else if (a == "--assets") cl.app.assetFolders.push_back(v);
+        else if (a == "--scene") cl.app.startScene = v;
+        else if (a == "--seed") cl.app.seed = unsigned(std::strtoul(v, nullptr, 10));
+        else if (a == "--frame-dt") cl.frameDtSec = std::strtof(v, nullptr);
+        else if (a == "--set") {
+            const char* eq = std::strchr(v, '=');
+            if (!eq) {
+                std::fprintf(stderr, "rungle: --set wants NAME=VALUE, got %s\n", v);
+                return false;
+            }
+            Application::SetSceneValue(std::string(v, eq), eq + 1);
+        } else {
+            std::fprintf(stderr, "rungle: unknown option %s (try --help)\n", a.c_str());
+            return false;
+        }
+    }
+    if (cl.frameDtSec <= 0 || cl.frameDtSec > 1) {
+        std::fprintf(stderr, "rungle: --frame-dt must be in (0, 1]\n");
+        return false;
+    }
+    cl.app.headless = cl.headless;
+    return true;
+}
+
+int ListNotifications(const CommandLine& cl) {
+    if (!cl.app.dataFolder.empty()) Files::SetDataFolder(cl.app.dataFolder);
+    auto list = Notifications::Scheduled();
+    if (list.empty()) std::puts("no notifications scheduled");
+    for (auto& n : list) {
+        std::string when = Converter::DateToString(LocalClock::FromUnixMs(n.fireUnixSec * 1000), "yyyy-MM-dd HH:mm:ss");
+        std::printf("%d  %s  %s  %s  %s\n", n.id, when.c_str(), n.channel.c_str(), n.title.c_str(), n.text.c_str());
+    }
+    return 0;
+}
+
+int RunHeadless(const CommandLine& cl) {
+    // A silent sound card and haptics that write what they were asked to play into the log.
+    AudioMixer::Get().SetDevice(std::make_unique<HeadlessAudio>());
+    Haptics::SetDevice(std::make_unique<HeadlessHaptics>());
+    App app(cl.app);
+    Log::StartCapture();
+    DriverHooks hooks{[&] { app.Boot(); }, [&] { app.Shutdown(); },
+                      [](const std::string& path) { return Screenshot::Save(path); }};
+    app.Boot();
+    Driver driver(hooks, cl.frameDtSec, std::cout);
+    int rc;
+    if (cl.script.empty()) {
+        rc = driver.Run(std::cin, "stdin");
+    } else {
+        std::ifstream in(cl.script);
+        if (!in) {
+            std::fprintf(stderr, "rungle: cannot read script %s\n", cl.script.c_str());
+            return 2;
+        }
+        rc = driver.Run(in, cl.script);
+    }
+    app.Shutdown();
+    return rc;
+}
+
+}  // namespace rungle

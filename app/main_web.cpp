@@ -1,0 +1,57 @@
+// The game in a page. The page passes its address's query as options (index.html turns
+// "?adsAppKey=test" into "--set adsAppKey=test"); data lives in the page's storage and is
+// mirrored into /data for the game's file code; the browser drives the frames from here on.
+#include <memory>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/backends/web/WebAudio.h"
+#include "platform/backends/web/WebGlRenderer.h"
+#include "platform/backends/web/WebLoop.h"
+#include "platform/backends/web/WebServices.h"
+#include "platform/ui/UiRenderer.h"
+#include "platform/ui/UiResources.h"
+
+using namespace rungle;
+
+namespace {
+
+constexpr const char* kDataFolder = "/data";
+
+// The page outlives main(): everything the frames use lives here.
+struct Page {
+    std::unique_ptr<App> app;
+    UiRenderer ui;
+    std::unique_ptr<WebGlRenderer> gl;
+};
+Page page;
+
+bool Draw(int widthPx, int heightPx, bool force) {
+    bool changed = page.ui.Rebuild(widthPx, heightPx);
+    if (!changed && !force) return false;
+    if (!page.gl) page.gl = std::make_unique<WebGlRenderer>(UiResources::Get().textures());
+    page.gl->Clear(UiRenderer::CLEAR_COLOR, widthPx, heightPx);
+    page.gl->Render(page.ui.list(), widthPx, heightPx);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    if (!Parse(argc, argv, cl)) return 2;
+    Log::SetEcho(!cl.quiet);
+    cl.app.dataFolder = kDataFolder;
+    RestoreAndKeepDataFiles(kDataFolder);
+    InstallWebServices();
+    AudioMixer::Get().SetDevice(WebAudio::Open());
+    page.app = std::make_unique<App>(cl.app);
+    WebHooks hooks;
+    hooks.boot = [] { page.app->Boot(); };
+    hooks.draw = Draw;
+    hooks.needsRedraw = [] { return page.ui.needsRedraw(); };
+    RunWeb(std::move(hooks));
+    return 0;
+}

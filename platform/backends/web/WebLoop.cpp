@@ -1,0 +1,139 @@
+#include "platform/backends/web/WebLoop.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/backends/web/WebAudio.h"
+#include "platform/render/CanvasScaler.h"
+
+extern "C" void rungle_page_install();
+
+namespace rungle {
+namespace {
+
+constexpr int kStillFramesBeforeIdle = 8;  ///< unchanged frames before the loop slows down
+constexpr double kMaxFrameSec = 0.25;      ///< a frame after a long idle moves time this much at most
+
+struct LoopState {
+    WebHooks hooks;
+    bool booted = false;
+    int widthPx = 0, heightPx = 0;
+    double lastMs = -1;
+    int stillFrames = 0;
+    bool exposed = true;  ///< the canvas was resized or shown again: draw even an unchanged frame
+    int presents = 0;
+};
+
+LoopState& L() {
+    static LoopState state;
+    return state;
+}
+
+Key FromCode(int code) {
+    if (code >= 'a' && code <= 'z') return Key(code);
+    if (code >= 'A' && code <= 'Z') return Key(code - 'A' + 'a');
+    if (code >= '0' && code <= '9') return Key(code);
+    switch (code) {
+        case 8: return Key::Backspace;
+        case 13: return Key::Return;
+        case 27: return Key::Escape;
+        case 32: return Key::Space;
+        case 127: return Key::Delete;
+        default: return Key::None;
+    }
+}
+
+Engine* Running() { return L().booted ? Engine::CurrentOrNull() : nullptr; }
+
+}  // namespace
+
+void RunWeb(WebHooks hooks) {
+    L().hooks = std::move(hooks);
+    rungle_page_install();  // measures the canvas and calls rungle_web_resize before it returns
+    L().hooks.boot();
+    L().booted = true;
+}
+
+int WebPresentCount() { return L().presents; }
+
+}  // namespace rungle
+
+using namespace rungle;
+
+extern "C" {
+
+/// One frame at the browser's timestamp; answers 1 while the loop should run every frame, 0 once
+/// the picture stands still.
+EMSCRIPTEN_KEEPALIVE int rungle_web_frame(double nowMs) {
+    Engine* engine = Running();
+    if (!engine) return 0;
+    LoopState& s = L();
+    double dtSec = s.lastMs < 0 ? 1.0 / 60.0 : (nowMs - s.lastMs) / 1000.0;
+    s.lastMs = nowMs;
+    engine->Frame(float(std::clamp(dtSec, 0.0, kMaxFrameSec)));
+    bool drawn = s.hooks.draw(s.widthPx, s.heightPx, s.exposed);
+    s.exposed = false;
+    if (drawn) ++s.presents;
+    bool busy = drawn || s.hooks.needsRedraw();
+    s.stillFrames = busy ? 0 : s.stillFrames + 1;
+    return s.stillFrames < kStillFramesBeforeIdle ? 1 : 0;
+}
+
+/// phase 0 down, 1 move, 2 up; position in canvas pixels (y down).
+EMSCRIPTEN_KEEPALIVE void rungle_web_pointer(int phase, float xPx, float yPx) {
+    Engine* engine = Running();
+    if (!engine || L().widthPx <= 0) return;
+    PointerPhase p = phase == 0 ? PointerPhase::Down : phase == 1 ? PointerPhase::Move : PointerPhase::Up;
+    Vec2 at = CanvasScaler::Fit(L().widthPx, L().heightPx).WindowToLayout({xPx, yPx});
+    engine->input().QueuePointer({p, at});
+    L().stillFrames = 0;
+}
+
+/// code: a character ('a', '7', ' ') or 8, 13, 27, 127; answers 1 when the game takes the key.
+EMSCRIPTEN_KEEPALIVE int rungle_web_key(int code, int down) {
+    Engine* engine = Running();
+    Key key = FromCode(code);
+    if (!engine || key == Key::None) return 0;
+    engine->input().QueueKey(key, down != 0);
+    L().stillFrames = 0;
+    return 1;
+}
+
+/// The canvas's size in device pixels and the safe area's insets (device pixels, y down).
+EMSCRIPTEN_KEEPALIVE void rungle_web_resize(int widthPx, int heightPx, float left, float top, float right, float bottom) {
+    if (widthPx <= 0 || heightPx <= 0) return;
+    LoopState& s = L();
+    s.widthPx = widthPx;
+    s.heightPx = heightPx;
+    s.exposed = true;
+    s.stillFrames = 0;
+    // The safe area in layout terms: y counts up from the bottom edge.
+    Rect safe{left, bottom, float(widthPx) - left - right, float(heightPx) - top - bottom};
+    Application::SetScreen({float(widthPx), float(heightPx)}, safe);
+}
+
+EMSCRIPTEN_KEEPALIVE void rungle_web_visibility(int visible) {
+    WebAudio::SetSuspended(!visible);
+    L().exposed = true;
+    L().lastMs = -1;  // the time hidden is not a frame's time
+    if (Engine* engine = Running()) engine->SendApplicationPause(!visible);
+}
+
+EMSCRIPTEN_KEEPALIVE void rungle_web_focus(int focused) {
+    if (Engine* engine = Running()) engine->SendApplicationFocus(focused != 0);
+}
+
+/// The page is going away: run one more frame so that saves the game left for "the next frame"
+/// are written now. Prefs and files already reached storage when they were set.
+EMSCRIPTEN_KEEPALIVE void rungle_web_flush() {
+    if (Engine* engine = Running()) engine->Frame(0);
+}
+
+EMSCRIPTEN_KEEPALIVE int rungle_web_presents() { return L().presents; }
+
+}

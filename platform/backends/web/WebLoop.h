@@ -1,0 +1,29 @@
+#pragma once
+// WebLoop: the game in a page. The browser drives it: rungle_page.js calls rungle_web_frame from
+// requestAnimationFrame while something moves, and only from a slow timer (4 a second) once the
+// picture has stood still for a few frames — an idle screen is neither drawn nor presented again.
+// Input (touch, mouse and pen as pointer events, the physical keyboard), resizes and rotations,
+// the safe area, visibility (pause) and focus arrive through the other rungle_web_* entry points
+// and wake the loop. Drawing goes through WebGlRenderer. Knows nothing of the game.
+#include <functional>
+
+namespace rungle {
+
+struct WebHooks {
+    std::function<void()> boot;
+    /// Builds and draws the frame for a canvas of that size; true when something was drawn
+    /// (the picture changed).
+    std::function<bool(int widthPx, int heightPx, bool force)> draw;
+    /// True while something animates: the loop keeps the frame rate up.
+    std::function<bool()> needsRedraw;
+};
+
+/// Installs the page's listeners, tells the game the canvas size, boots and starts the loop.
+/// Returns at once; the browser calls back from then on.
+void RunWeb(WebHooks hooks);
+
+/// Frames drawn since start; the page's console and the browser tests read it as
+/// rungle.presents().
+int WebPresentCount();
+
+}  // namespace rungle

@@ -1,0 +1,393 @@
+// The browser side of the web backend: storage that outlives the tab, fetch, audio, input and the
+// page's services. Linked with --js-library; every function here is called from C++ through
+// WebJs.h, and calls back into C++ only through the exported rungle_web_* functions.
+//
+// Runs in two places: a page (localStorage, the canvas, Web Audio) and node, where the headless
+// driver runs the end-to-end scripts (a JSON file stands in for localStorage there).
+
+mergeInto(LibraryManager.library, {
+  // ---- storage -----------------------------------------------------------------------------
+  // Values are byte strings (one char per byte) under "rungle/" keys. localStorage writes are
+  // synchronous, so a value set just before the tab dies is kept.
+  $RungleStore: {
+    prefix: 'rungle/',
+    node: null,  // {file, data} under node
+    backend: function () {
+      if (RungleStore.node) return RungleStore.node;
+      try {
+        if (typeof localStorage !== 'undefined' && localStorage) return null;
+      } catch (e) { /* storage blocked (private mode): fall through to memory */ }
+      RungleStore.node = {file: null, data: {}};
+      return RungleStore.node;
+    },
+    get: function (key) {
+      var b = RungleStore.backend();
+      if (!b) return localStorage.getItem(RungleStore.prefix + key);
+      return Object.prototype.hasOwnProperty.call(b.data, key) ? b.data[key] : null;
+    },
+    set: function (key, value) {
+      var b = RungleStore.backend();
+      if (!b) {
+        localStorage.setItem(RungleStore.prefix + key, value);
+        return;
+      }
+      b.data[key] = value;
+      RungleStore.save();
+    },
+    remove: function (key) {
+      var b = RungleStore.backend();
+      if (!b) {
+        localStorage.removeItem(RungleStore.prefix + key);
+        return;
+      }
+      delete b.data[key];
+      RungleStore.save();
+    },
+    keys: function (prefix) {
+      var out = [];
+      var b = RungleStore.backend();
+      if (!b) {
+        for (var i = 0; i < localStorage.length; ++i) {
+          var k = localStorage.key(i);
+          if (k && k.indexOf(RungleStore.prefix + prefix) === 0) out.push(k.substring(RungleStore.prefix.length));
+        }
+      } else {
+        for (var key in b.data) if (key.indexOf(prefix) === 0) out.push(key);
+      }
+      return out.sort();
+    },
+    save: function () {
+      var b = RungleStore.node;
+      if (!b || !b.file) return;
+      var fs = require('fs');
+      fs.writeFileSync(b.file + '.tmp', JSON.stringify(b.data));
+      fs.renameSync(b.file + '.tmp', b.file);
+    },
+    bytesToString: function (ptr, len) {
+      var s = '';
+      for (var i = 0; i < len; i += 8192)
+        s += String.fromCharCode.apply(null, HEAPU8.subarray(ptr + i, ptr + Math.min(len, i + 8192)));
+      return s;
+    },
+    stringToHeap: function (s, outPtr) {
+      var ptr = _malloc(s.length + 1);
+      for (var i = 0; i < s.length; ++i) HEAPU8[ptr + i] = s.charCodeAt(i) & 255;
+      HEAPU8[ptr + s.length] = 0;
+      HEAP32[outPtr >> 2] = ptr;
+      return s.length;
+    },
+  },
+
+  rungle_store_open__deps: ['$RungleStore'],
+  rungle_store_open: function (nodeFile) {
+    if (!ENVIRONMENT_IS_NODE) return;
+    var file = UTF8ToString(nodeFile);
+    var data = {};
+    try {
+      data = JSON.parse(require('fs').readFileSync(file, 'latin1'));
+      if (!data || typeof data !== 'object' || Array.isArray(data)) throw new Error('not an object');
+    } catch (e) {
+      if (e.code !== 'ENOENT') console.error('store: ' + file + ' is unreadable (' + e.message + '); starting empty');
+      data = {};
+    }
+    RungleStore.node = {file: file, data: data};
+  },
+  rungle_store_get__deps: ['$RungleStore', 'malloc'],
+  rungle_store_get: function (key, outPtr) {
+    var v = RungleStore.get(UTF8ToString(key));
+    if (v === null || v === undefined) return -1;
+    return RungleStore.stringToHeap(v, outPtr);
+  },
+  rungle_store_set__deps: ['$RungleStore'],
+  rungle_store_set: function (key, ptr, len) {
+    try {
+      RungleStore.set(UTF8ToString(key), RungleStore.bytesToString(ptr, len));
+      return 1;
+    } catch (e) {
+      console.warn('store: cannot keep ' + UTF8ToString(key) + ' (' + e.message + ')');
+      return 0;
+    }
+  },
+  rungle_store_remove__deps: ['$RungleStore'],
+  rungle_store_remove: function (key) {
+    try { RungleStore.remove(UTF8ToString(key)); } catch (e) { /* nothing kept, nothing lost */ }
+  },
+  rungle_store_keys__deps: ['$RungleStore', 'malloc'],
+  rungle_store_keys: function (prefix, outPtr) {
+    return RungleStore.stringToHeap(RungleStore.keys(UTF8ToString(prefix)).join('\n'), outPtr);
+  },
+
+  // ---- fetch -------------------------------------------------------------------------------
+  $RungleFetch: {next: 1, live: {}},
+  rungle_fetch_start__deps: ['$RungleFetch', '$RunglePage'],
+  rungle_fetch_start: function (urlPtr, bodyPtr, bodyLen, timeoutSec) {
+    var id = RungleFetch.next++;
+    var url = UTF8ToString(urlPtr);
+    var controller = typeof AbortController !== 'undefined' ? new AbortController() : null;
+    var entry = {controller: controller, timer: 0};
+    RungleFetch.live[id] = entry;
+    var init = {cache: 'no-store', signal: controller ? controller.signal : undefined};
+    if (bodyPtr) {
+      init.method = 'POST';
+      init.headers = {'Content-Type': 'application/json'};
+      init.body = UTF8ToString(bodyPtr, bodyLen);
+    }
+    var finish = function (status, body, headers, error) {
+      if (!RungleFetch.live[id]) return;
+      delete RungleFetch.live[id];
+      clearTimeout(entry.timer);
+      var b = allocateUTF8(body || ''), h = allocateUTF8(headers || ''), e = allocateUTF8(error || '');
+      _rungle_web_fetch_done(id, status, b, lengthBytesUTF8(body || ''), h, e);
+      _free(b); _free(h); _free(e);
+      if (typeof RunglePage !== 'undefined' && RunglePage.canvas) RunglePage.wake();
+    };
+    if (timeoutSec > 0 && controller)
+      entry.timer = setTimeout(function () { controller.abort(); finish(0, '', '', 'timed out'); }, timeoutSec * 1000);
+    var received = 0;
+    try {
+      fetch(new URL(url, typeof location !== 'undefined' ? location.href : undefined).href, init).then(function (response) {
+        var headers = '';
+        response.headers.forEach(function (value, name) { headers += name + ': ' + value + '\n'; });
+        if (!response.body || !response.body.getReader) {
+          return response.text().then(function (text) { finish(response.status, text, headers, ''); });
+        }
+        var reader = response.body.getReader(), chunks = [];
+        var pump = function () {
+          return reader.read().then(function (r) {
+            if (r.done) {
+              var text = new TextDecoder().decode(concatChunks(chunks, received));
+              finish(response.status, text, headers, '');
+              return;
+            }
+            chunks.push(r.value);
+            received += r.value.length;
+            if (RungleFetch.live[id]) _rungle_web_fetch_progress(id, received);
+            return pump();
+          });
+        };
+        var concatChunks = function (list, total) {
+          var all = new Uint8Array(total), at = 0;
+          list.forEach(function (c) { all.set(c, at); at += c.length; });
+          return all;
+        };
+        return pump();
+      }).catch(function (e) { finish(0, '', '', String(e && e.message || e)); });
+    } catch (e) {
+      setTimeout(function () { finish(0, '', '', String(e && e.message || e)); }, 0);
+    }
+    return id;
+  },
+  rungle_fetch_abort__deps: ['$RungleFetch'],
+  rungle_fetch_abort: function (id) {
+    var entry = RungleFetch.live[id];
+    if (!entry) return;
+    delete RungleFetch.live[id];
+    clearTimeout(entry.timer);
+    if (entry.controller) entry.controller.abort();
+  },
+
+  // ---- the page's services ------------------------------------------------------------------
+  rungle_online: function () {
+    return (typeof navigator === 'undefined' || navigator.onLine !== false) ? 1 : 0;
+  },
+  rungle_open_url: function (urlPtr) {
+    if (typeof window === 'undefined') return 0;
+    var w = window.open(UTF8ToString(urlPtr), '_blank', 'noopener,noreferrer');
+    return 1;
+  },
+  // Web Share where the browser has it, else the clipboard. Both need the tap that asked for it,
+  // which the browser still counts as recent when the game acts on it in the next frame.
+  rungle_share_text: function (textPtr) {
+    var text = UTF8ToString(textPtr);
+    if (typeof navigator === 'undefined') return 0;
+    var copy = function () {
+      if (navigator.clipboard && navigator.clipboard.writeText)
+        return navigator.clipboard.writeText(text).catch(function (e) { console.warn('share: clipboard refused (' + e.message + ')'); });
+    };
+    if (navigator.share) {
+      navigator.share({text: text}).catch(function (e) { if (e && e.name !== 'AbortError') copy(); });
+      return 1;
+    }
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      copy();
+      return 1;
+    }
+    return 0;
+  },
+  rungle_vibrate: function (ms) {
+    if (typeof navigator !== 'undefined' && navigator.vibrate) return navigator.vibrate([ms]) ? 1 : 0;
+    return 0;
+  },
+  // Shown only where the player already allowed notifications for this site; never asks.
+  rungle_notify: function (titlePtr, bodyPtr) {
+    if (typeof Notification === 'undefined' || Notification.permission !== 'granted') return 0;
+    try {
+      new Notification(UTF8ToString(titlePtr), {body: UTF8ToString(bodyPtr), icon: 'icons/icon-192.png'});
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+  rungle_now_ms: function () {
+    return Date.now();
+  },
+
+  // ---- audio -------------------------------------------------------------------------------
+  // A script processor pulls the game's mixer on the main thread (no threads, no
+  // SharedArrayBuffer). The context starts suspended until the player's first gesture.
+  $RungleAudio: {ctx: null, node: null, buffer: 0, frames: 2048},
+  rungle_audio_start__deps: ['$RungleAudio', 'malloc'],
+  rungle_audio_start: function (rate) {
+    if (typeof window === 'undefined') return 0;
+    var AC = window.AudioContext || window.webkitAudioContext;
+    if (!AC) return 0;
+    var a = RungleAudio;
+    try {
+      try { a.ctx = new AC({sampleRate: rate, latencyHint: 'interactive'}); } catch (e) { a.ctx = new AC(); }
+      a.node = a.ctx.createScriptProcessor(a.frames, 0, 1);
+    } catch (e) {
+      console.warn('audio: no Web Audio (' + e.message + '), running silent');
+      return 0;
+    }
+    a.buffer = _malloc(a.frames * 4);
+    var resampleStep = rate / a.ctx.sampleRate;
+    a.node.onaudioprocess = function (ev) {
+      var out = ev.outputBuffer.getChannelData(0);
+      var need = Math.min(a.frames, Math.ceil(out.length * resampleStep));
+      _rungle_web_audio_pull(a.buffer, need);
+      var src = HEAPF32.subarray(a.buffer >> 2, (a.buffer >> 2) + need);
+      if (resampleStep === 1) out.set(src.subarray(0, out.length));
+      else for (var i = 0; i < out.length; ++i) out[i] = src[Math.min(need - 1, Math.floor(i * resampleStep))];
+    };
+    a.node.connect(a.ctx.destination);
+    var resume = function () { if (a.ctx.state !== 'running') a.ctx.resume(); };
+    ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function (type) {
+      window.addEventListener(type, resume, {capture: true, passive: true});
+    });
+    window.rungle = window.rungle || {};
+    window.rungle.audioState = function () { return a.ctx ? a.ctx.state : 'none'; };
+    return 1;
+  },
+  rungle_audio_suspend__deps: ['$RungleAudio'],
+  rungle_audio_suspend: function (suspend) {
+    var a = RungleAudio;
+    if (!a.ctx) return;
+    if (suspend) a.ctx.suspend();
+    else if (a.ctx.state === 'suspended') a.ctx.resume();
+  },
+
+  // ---- the page: canvas, input, loop -------------------------------------------------------
+  // The loop runs on requestAnimationFrame while the game says it is busy, then on a slow timer
+  // until something happens (input, a resize, a fetch ending, the page showing again).
+  $RunglePage: {
+    canvas: null, rafId: 0, timerId: 0, pointerId: null, idleMs: 250,
+    schedule: function (busy) {
+      var p = RunglePage;
+      if (p.rafId || p.timerId) return;
+      if (busy) {
+        p.rafId = requestAnimationFrame(function (ts) { p.rafId = 0; p.tick(ts); });
+      } else {
+        p.timerId = setTimeout(function () { p.timerId = 0; p.tick(performance.now()); }, p.idleMs);
+      }
+    },
+    wake: function () {
+      var p = RunglePage;
+      if (p.rafId) return;
+      if (p.timerId) { clearTimeout(p.timerId); p.timerId = 0; }
+      p.schedule(true);
+    },
+    tick: function (ts) {
+      if (document.hidden) return;  // visibilitychange wakes the loop again
+      var busy = _rungle_web_frame(ts);
+      RunglePage.schedule(busy !== 0);
+    },
+    measure: function () {
+      var p = RunglePage, dpr = window.devicePixelRatio || 1;
+      var rect = p.canvas.getBoundingClientRect();
+      var w = Math.max(1, Math.round(rect.width * dpr)), h = Math.max(1, Math.round(rect.height * dpr));
+      if (p.canvas.width !== w) p.canvas.width = w;
+      if (p.canvas.height !== h) p.canvas.height = h;
+      var probe = document.getElementById('safe-area');
+      var inset = function (side) {
+        if (!probe) return 0;
+        return (parseFloat(getComputedStyle(probe).getPropertyValue('padding-' + side)) || 0) * dpr;
+      };
+      _rungle_web_resize(w, h, inset('left'), inset('top'), inset('right'), inset('bottom'));
+      p.wake();
+    },
+  },
+  rungle_page_install__deps: ['$RunglePage', '$RungleStore'],
+  rungle_page_install: function () {
+    var p = RunglePage;
+    p.canvas = document.getElementById('canvas');
+    var c = p.canvas;
+    var toCanvas = function (e) {
+      var r = c.getBoundingClientRect();
+      return [(e.clientX - r.left) * c.width / r.width, (e.clientY - r.top) * c.height / r.height];
+    };
+    // Pointer events cover touch, mouse and pen; touch-action: none (in the page's CSS) keeps the
+    // browser from scrolling, zooming or sending emulated mouse events.
+    var pointer = function (phase) {
+      return function (e) {
+        if (phase === 0) {
+          if (p.pointerId !== null) return;  // one finger plays; a second is ignored
+          p.pointerId = e.pointerId;
+          try { c.setPointerCapture(e.pointerId); } catch (err) { /* not capturable: fine */ }
+        } else if (e.pointerId !== p.pointerId) {
+          return;
+        }
+        var at = toCanvas(e);
+        _rungle_web_pointer(phase, at[0], at[1]);
+        if (phase === 2) p.pointerId = null;
+        e.preventDefault();
+        p.wake();
+      };
+    };
+    c.addEventListener('pointerdown', pointer(0));
+    c.addEventListener('pointermove', pointer(1));
+    c.addEventListener('pointerup', pointer(2));
+    c.addEventListener('pointercancel', pointer(2));
+    c.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    var keyCode = function (e) {
+      if (e.ctrlKey || e.metaKey || e.altKey) return 0;
+      if (e.key.length === 1) return e.key.charCodeAt(0);
+      return {Backspace: 8, Enter: 13, Escape: 27, Delete: 127}[e.key] || 0;
+    };
+    var key = function (down) {
+      return function (e) {
+        var code = keyCode(e);
+        if (code && _rungle_web_key(code, down ? 1 : 0)) {
+          e.preventDefault();
+          p.wake();
+        }
+      };
+    };
+    window.addEventListener('keydown', key(true));
+    window.addEventListener('keyup', key(false));
+    window.addEventListener('resize', p.measure);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', p.measure);
+    window.addEventListener('orientationchange', function () { setTimeout(p.measure, 50); });
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) _rungle_web_flush();
+      _rungle_web_visibility(document.hidden ? 0 : 1);
+      if (!document.hidden) p.wake();
+    });
+    window.addEventListener('pagehide', function () { _rungle_web_flush(); });
+    window.addEventListener('focus', function () { _rungle_web_focus(1); p.wake(); });
+    window.addEventListener('blur', function () { _rungle_web_focus(0); p.wake(); });
+    c.addEventListener('webglcontextlost', function (e) { e.preventDefault(); });
+
+    window.rungle = window.rungle || {};
+    window.rungle.presents = function () { return _rungle_web_presents(); };
+    window.rungle.wake = p.wake;
+    // The analytics store, newest last: rungle.analytics() in the console.
+    window.rungle.analytics = function () {
+      return RungleStore.keys('analytics/').map(function (k) { return JSON.parse(RungleStore.get(k)); });
+    };
+    p.measure();
+  },
+  rungle_page_wake__deps: ['$RunglePage'],
+  rungle_page_wake: function () {
+    if (typeof document !== 'undefined' && RunglePage.canvas) RunglePage.wake();
+  },
+});

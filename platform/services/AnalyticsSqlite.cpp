@@ -1,0 +1,70 @@
+#include "platform/services/AnalyticsService.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/services/ServiceSettings.h"
+
+// The native event store: one SQLite table, each event its own committed transaction.
+namespace rungle {
+namespace {
+
+const char* kSchema =
+    "PRAGMA journal_mode=WAL;"
+    "CREATE TABLE IF NOT EXISTS events("
+    " id INTEGER PRIMARY KEY, kind TEXT NOT NULL, name TEXT NOT NULL, params TEXT NOT NULL,"
+    " session INTEGER NOT NULL, game_sec REAL NOT NULL, unix_ms INTEGER NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS events_name ON events(name);";
+
+}  // namespace
+
+AnalyticsService::AnalyticsService(const std::string& path) {
+    off_ = ServiceSettings::Flag("analyticsOff", "RUNGLE_ANALYTICS_OFF", false);
+    if (off_) return;
+    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK || sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error(Format("analytics: cannot open %s (%s); events are dropped this run", path.c_str(),
+                          db_ ? sqlite3_errmsg(db_) : "no memory"));
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return;
+    }
+    // synchronous=NORMAL in WAL mode: every committed event survives a crash of the game.
+    sqlite3_exec(db_, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, 200);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT COALESCE(MAX(session),0)+1 FROM events", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        session_ = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+}
+
+AnalyticsService::~AnalyticsService() { sqlite3_close(db_); }
+
+bool AnalyticsService::Append(const char* kind, const std::string& name, const std::vector<AnalyticsParam>& params) {
+    if (off_) return true;
+    if (!db_) return false;
+    sqlite3_stmt* st = nullptr;
+    const char* sql = "INSERT INTO events(kind,name,params,session,game_sec,unix_ms) VALUES(?,?,?,?,?,?)";
+    if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK) {
+        Log::Error(Format("analytics: cannot store \"%s\" (%s)", name.c_str(), sqlite3_errmsg(db_)));
+        return false;
+    }
+    const std::string json = ParamsJson(params);
+    const auto unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch()).count();
+    sqlite3_bind_text(st, 1, kind, -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 3, json.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, 4, session_);
+    sqlite3_bind_double(st, 5, Time::time());
+    sqlite3_bind_int64(st, 6, std::int64_t(unixMs));
+    const bool ok = sqlite3_step(st) == SQLITE_DONE;
+    if (!ok) Log::Error(Format("analytics: cannot store \"%s\" (%s); it is lost", name.c_str(), sqlite3_errmsg(db_)));
+    sqlite3_finalize(st);
+    return ok;
+}
+
+}  // namespace rungle
