@@ -20,8 +20,9 @@ foreach(font ${RUNGLE_FONT_FILES})
 endforeach()
 
 # Debian's python3 first: python3-fonttools installs there, a python3 earlier on PATH may lack it.
-find_program(RUNGLE_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
-find_program(RUNGLE_PYTHON3 NAMES python3)
+# A host tool: never searched for in a cross build's root (the web build's toolchain sets one).
+find_program(RUNGLE_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+find_program(RUNGLE_PYTHON3 NAMES python3 NO_CMAKE_FIND_ROOT_PATH)
 execute_process(COMMAND ${RUNGLE_PYTHON3} -c "import fontTools.subset"
   RESULT_VARIABLE rungle_fonttools_rc OUTPUT_QUIET ERROR_QUIET)
 if(NOT rungle_fonttools_rc EQUAL 0)

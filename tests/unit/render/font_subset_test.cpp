@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ TEST_P(FontSubsetTest, IsSmallerThanTheWholeFontAndMapsOnlyWhatItHas) {
     FontPair fonts(GetParam());
     ASSERT_NE(fonts.cut, nullptr) << "build the rungle_assets target";
     ASSERT_NE(fonts.whole, nullptr) << "build the rungle_assets target (it copies fonts-full/)";
+    EXPECT_LT(std::filesystem::file_size(test::FontPath(GetParam())),
+              std::filesystem::file_size(WholeFontPath(GetParam())) / 2);
     std::vector<uint32_t> kept = CutCodepoints(*fonts.cut);
     EXPECT_FALSE(kept.empty());
     for (uint32_t cp : kept) EXPECT_TRUE(fonts.whole->HasGlyph(cp)) << "U+" << std::hex << cp;
