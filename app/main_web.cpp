@@ -1,11 +1,15 @@
 // The game in a page. The page passes its address's query as options (index.html turns
 // "?adsAppKey=test" into "--set adsAppKey=test"); data lives in the page's storage and is
 // mirrored into /data for the game's file code; the browser drives the frames from here on.
+#include <emscripten/emscripten.h>
+
 #include <memory>
+#include <string>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/backends/web/WebAudio.h"
 #include "platform/backends/web/WebGlRenderer.h"
@@ -19,6 +23,8 @@ using namespace rungle;
 namespace {
 
 constexpr const char* kDataFolder = "/data";
+/// Left out of the page's first download (scripts/web/build.sh) and fetched after the first frame.
+constexpr const char* kLateAssets = "sounds/theme.ogg";
 
 // The page outlives main(): everything the frames use lives here.
 struct Page {
@@ -39,6 +45,17 @@ bool Draw(int widthPx, int heightPx, bool force) {
 
 }  // namespace
 
+extern "C" {
+void rungle_page_fetch_late(const char* newlineSeparatedPaths);
+
+/// A late asset is in the asset folder now ("sounds/theme.ogg").
+EMSCRIPTEN_KEEPALIVE void rungle_web_asset_arrived(const char* path) {
+    std::string name = path;
+    name = name.substr(0, name.rfind('.'));  // clips are named without their extension
+    AudioClips::AssetArrived(name);
+}
+}
+
 int main(int argc, char** argv) {
     CommandLine cl;
     if (!Parse(argc, argv, cl)) return 2;
@@ -52,6 +69,7 @@ int main(int argc, char** argv) {
     hooks.boot = [] { page.app->Boot(); };
     hooks.draw = Draw;
     hooks.needsRedraw = [] { return page.ui.needsRedraw(); };
+    hooks.afterFirstPresent = [] { rungle_page_fetch_late(kLateAssets); };
     RunWeb(std::move(hooks));
     return 0;
 }

@@ -41,7 +41,7 @@ add_executable(rungle app/main_web.cpp)
 target_link_libraries(rungle PRIVATE rungle_core)
 target_link_options(rungle PRIVATE ${RUNGLE_WEB_LINK}
   -sENVIRONMENT=web -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1 -sMODULARIZE=0
-  --preload-file ${CMAKE_BINARY_DIR}/assets@/assets)
+  --preload-file ${CMAKE_BINARY_DIR}/assets@/assets --exclude-file "*theme.ogg")
 set_target_properties(rungle PROPERTIES LINK_DEPENDS ${RUNGLE_WEB_JS} SUFFIX ".js")
 
 # The headless driver under node, on the real file system (the end-to-end scripts).

@@ -78,7 +78,7 @@ EMSCRIPTEN_KEEPALIVE int rungle_web_frame(double nowMs) {
     engine->Frame(float(std::clamp(dtSec, 0.0, kMaxFrameSec)));
     bool drawn = s.hooks.draw(s.widthPx, s.heightPx, s.exposed);
     s.exposed = false;
-    if (drawn) ++s.presents;
+    if (drawn && ++s.presents == 1 && s.hooks.afterFirstPresent) s.hooks.afterFirstPresent();
     bool busy = drawn || s.hooks.needsRedraw();
     s.stillFrames = busy ? 0 : s.stillFrames + 1;
     return s.stillFrames < kStillFramesBeforeIdle ? 1 : 0;

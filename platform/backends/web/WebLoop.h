@@ -16,6 +16,8 @@ struct WebHooks {
     std::function<bool(int widthPx, int heightPx, bool force)> draw;
     /// True while something animates: the loop keeps the frame rate up.
     std::function<bool()> needsRedraw;
+    /// Runs once, after the first frame was presented: the time to fetch what can come late.
+    std::function<void()> afterFirstPresent;
 };
 
 /// Installs the page's listeners, tells the game the canvas size, boots and starts the loop.

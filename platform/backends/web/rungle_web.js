@@ -390,4 +390,26 @@ mergeInto(LibraryManager.library, {
   rungle_page_wake: function () {
     if (typeof document !== 'undefined' && RunglePage.canvas) RunglePage.wake();
   },
+
+  // Assets the first screen does not need (the music) come after it: fetched from late/, put
+  // into the asset folder, and announced to the game.
+  rungle_page_fetch_late__deps: ['$FS', '$RunglePage'],
+  rungle_page_fetch_late: function (listPtr) {
+    UTF8ToString(listPtr).split('\n').filter(Boolean).forEach(function (path) {
+      fetch('late/' + path).then(function (r) {
+        if (!r.ok) throw new Error('HTTP ' + r.status);
+        return r.arrayBuffer();
+      }).then(function (bytes) {
+        var folder = '/assets/' + path.substring(0, path.lastIndexOf('/'));
+        try { FS.mkdirTree(folder); } catch (e) { /* already there */ }
+        FS.writeFile('/assets/' + path, new Uint8Array(bytes));
+        var name = allocateUTF8(path);
+        _rungle_web_asset_arrived(name);
+        _free(name);
+        RunglePage.wake();
+      }).catch(function (e) {
+        console.warn('assets: ' + path + ' did not arrive (' + e.message + '); playing without it');
+      });
+    });
+  },
 });
