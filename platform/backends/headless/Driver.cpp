@@ -74,14 +74,14 @@ std::string PrefText(const std::string& key) {
     return std::get<std::string>(it->second);
 }
 
-Vec2 TapPoint(const GameObject& object) {
+}  // namespace
+
+std::optional<Vec2> Driver::TapPoint(const GameObject& object) {
     for (auto& c : object.components())
         if (auto* t = dynamic_cast<PointerTarget*>(c.get())) return t->CenterPoint();
     if (auto* rt = object.GetComponent<RectTransform>()) return rt->WorldRect().center();
-    Bad("'" + object.Path() + "' has no rectangle to tap");
+    return std::nullopt;
 }
-
-}  // namespace
 
 Driver::Driver(DriverHooks hooks, float frameDtSec, std::ostream& out)
     : hooks_(std::move(hooks)), frameDtSec_(frameDtSec), out_(out) {}
@@ -117,7 +117,9 @@ nlohmann::json Driver::Dump(const GameObject& object) {
 
 void Driver::Tap(const std::string& path, bool down, bool up) {
     GameObject& o = Object(path);
-    Vec2 p = TapPoint(o);
+    std::optional<Vec2> at = TapPoint(o);
+    if (!at) Bad("'" + o.Path() + "' has no rectangle to tap");
+    Vec2 p = *at;
     // The press goes through hit testing: whatever lies on top at that point takes it.
     if (down) {
         Engine::Current().input().QueuePointer({PointerPhase::Down, p});

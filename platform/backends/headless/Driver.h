@@ -7,10 +7,13 @@
 #include <functional>
 #include <istream>
 #include <ostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "platform/Math.h"
 
 namespace rungle {
 
@@ -33,6 +36,9 @@ public:
 
     /// The JSON dump of an object and its subtree.
     static nlohmann::json Dump(const GameObject& object);
+    /// Where a tap on the object lands (layout units): its pointer target's centre, else its
+    /// rectangle's; nullopt for an object with neither.
+    static std::optional<Vec2> TapPoint(const GameObject& object);
 
 private:
     struct Failure {

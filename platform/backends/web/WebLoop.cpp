@@ -3,11 +3,16 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/backends/headless/Driver.h"
 #include "platform/backends/web/WebAudio.h"
 #include "platform/render/CanvasScaler.h"
 
@@ -135,5 +140,24 @@ EMSCRIPTEN_KEEPALIVE void rungle_web_flush() {
 }
 
 EMSCRIPTEN_KEEPALIVE int rungle_web_presents() { return L().presents; }
+
+/// The object at `path` as the driver dumps it, with "tapPx": where a tap on it lands in canvas
+/// pixels (y down). Empty when there is no such object. For the console and the browser tests,
+/// which then tap that point through the page's real touch path.
+EMSCRIPTEN_KEEPALIVE const char* rungle_web_inspect(const char* path) {
+    static std::string text;
+    text.clear();
+    Engine* engine = Running();
+    GameObject* object = engine ? engine->FindObject(path) : nullptr;
+    if (!object) return text.c_str();
+    nlohmann::json j = Driver::Dump(*object);
+    if (std::optional<Vec2> at = Driver::TapPoint(*object)) {
+        RectF ref = CanvasScaler::FromLayout({at->x, at->y, 0, 0});
+        Vec2 px = CanvasScaler::Fit(L().widthPx, L().heightPx).Transform().Apply(Vec2{ref.x, ref.y});
+        j["tapPx"] = {px.x, px.y};
+    }
+    text = j.dump();
+    return text.c_str();
+}
 
 }

@@ -55,6 +55,10 @@ void RestoreAndKeepDataFiles(const std::string& dataFolder) {
 }
 
 void InstallWebServices() {
+    // A page may only ask its own site (others refuse it unless they allow us), so the web
+    // stages of the internet check ask the site's probe; a value from the address still wins.
+    for (const char* name : {"netPageA", "netPageB", "netTimeApi", "netDateServer"})
+        if (Application::SceneValue(name).empty()) Application::SetSceneValue(name, "probe");
     Clipboard::SetBackend([](const std::string& text) { return rungle_share_text(text.c_str()) != 0; });
     Application::SetUrlOpener([](const std::string& url) { rungle_open_url(url.c_str()); });
     Notifications::SetDisplay(std::make_unique<WebNotifier>());

@@ -380,6 +380,13 @@ mergeInto(LibraryManager.library, {
     window.rungle = window.rungle || {};
     window.rungle.presents = function () { return _rungle_web_presents(); };
     window.rungle.wake = p.wake;
+    // An object of the game by path or name, with where a tap on it lands (canvas pixels).
+    window.rungle.inspect = function (path) {
+      var ptr = allocateUTF8(path);
+      var text = UTF8ToString(_rungle_web_inspect(ptr));
+      _free(ptr);
+      return text ? JSON.parse(text) : null;
+    };
     // The analytics store, newest last: rungle.analytics() in the console.
     window.rungle.analytics = function () {
       return RungleStore.keys('analytics/').map(function (k) { return JSON.parse(RungleStore.get(k)); });
