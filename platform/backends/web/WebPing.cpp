@@ -23,6 +23,11 @@ Ping::Ping(std::string address, float timeoutSec) : address_(std::move(address))
         Log::Info("net: a page cannot ping " + address_ + "; timing a GET of the probe address instead");
         told = true;
     }
+    // The browser knows the way out is down: no answer, and no failed request to show.
+    if (!rungle_online()) {
+        done_ = true;
+        return;
+    }
     double startMs = rungle_now_ms();
     std::string url = NetSettings::Get("netProbeUrl", "probe");
     Pings()[this] = web::Fetch(url, nullptr, timeoutSec, {}, [this, startMs](web::FetchResult r) {

@@ -1,0 +1,96 @@
+// Shared by the browser tests and the web benchmarks: serves a built bundle on a free loopback
+// port, starts the system's Chromium through playwright-core (no browser download), and talks to
+// the game in the page through window.rungle (inspect, presents).
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const DIST = process.env.RUNGLE_WEB_DIST || path.join(ROOT, 'build/web/dist');
+
+/// The phones and the tablet the tests play on: CSS size and device pixel ratio.
+export const DEVICES = {
+  'phone-390x844': { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
+  'phone-412x915': { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625 },
+  'tablet-820x1180': { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 },
+};
+
+/// Chromium from RUNGLE_CHROMIUM or PATH; null when there is none.
+export function findChromium() {
+  if (process.env.RUNGLE_CHROMIUM) return process.env.RUNGLE_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim() || null;
+    } catch { /* not this one */ }
+  }
+  return null;
+}
+
+export async function loadPlaywright() {
+  try {
+    return (await import('playwright-core')).chromium;
+  } catch {
+    return null;
+  }
+}
+
+/// Serves DIST on a free loopback port; resolves to {url, stop}.
+export async function serve(dir = DIST) {
+  const { startServer } = await import(path.join(ROOT, 'scripts/web/serve.mjs'));
+  const server = await startServer({ dir, port: 0, host: '127.0.0.1', log: () => {} });
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  return { url, stop: () => new Promise((ok) => { server.closeAllConnections?.(); server.close(() => ok()); }) };
+}
+
+export async function launch(chromium, extraArgs = []) {
+  return chromium.launch({
+    executablePath: findChromium(),
+    args: ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
+      '--no-first-run', '--disable-sync', ...extraArgs],
+  });
+}
+
+export function phoneContext(browser, device) {
+  return browser.newContext({ ...DEVICES[device], isMobile: true, hasTouch: true });
+}
+
+/// Collects what the page says on its console; `errors` are console errors and uncaught ones.
+export function watchConsole(page) {
+  const seen = { errors: [], warnings: [], all: [] };
+  page.on('console', (m) => {
+    seen.all.push(m.type() + ': ' + m.text());
+    if (m.type() === 'error') seen.errors.push(m.text());
+    if (m.type() === 'warning') seen.warnings.push(m.text());
+  });
+  page.on('pageerror', (e) => seen.errors.push('uncaught: ' + e.message));
+  return seen;
+}
+
+export const inspect = (page, name) => page.evaluate((n) => window.rungle && window.rungle.inspect(n), name);
+
+/// Waits until the object is active in the scene (the game's own state, not a pixel).
+export async function waitActive(page, name, timeout = 20000) {
+  await page.waitForFunction((n) => {
+    const o = window.rungle && window.rungle.inspect && window.rungle.inspect(n);
+    return o && o.activeInHierarchy;
+  }, name, { timeout });
+}
+
+/// A field of some component of the object ("currentWordIndex"), as the driver's expect reads it.
+export async function field(page, name, key) {
+  const o = await inspect(page, name);
+  if (!o) return undefined;
+  for (const c of o.components) if (key in c) return c[key];
+  return undefined;
+}
+
+/// Taps the object where the driver would, through the page's touch path (CSS pixels).
+export async function tap(page, name) {
+  const o = await inspect(page, name);
+  if (!o || !o.tapPx) throw new Error('nothing to tap at ' + name);
+  const dpr = await page.evaluate(() => window.devicePixelRatio);
+  await page.touchscreen.tap(o.tapPx[0] / dpr, o.tapPx[1] / dpr);
+}
+
+export const distExists = () => existsSync(path.join(DIST, 'index.html'));
