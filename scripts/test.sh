@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a normal build, then an AddressSanitizer +
-# UndefinedBehaviorSanitizer build. Warnings are errors here.
+# Builds and runs every test: a normal build, then an AddressSanitizer + UndefinedBehaviorSanitizer
+# build, then the web build (the end-to-end scripts under node, compared with the native
+# screenshots, and the browser tests in phone-shaped Chromium). Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -18,3 +19,11 @@ run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run build/asan -DCMAKE_BUILD_TYPE=Debug -DRUNGLE_SANITIZE=ON -DRUNGLE_BENCH=OFF
+echo "== web build =="
+if ! bash scripts/deps.sh --web-tests || ! node -e 'process.exit(+process.versions.node.split(".")[0] < 20)'; then
+  echo "web: skipped — the web toolchain (emscripten, node 20 or later, chromium, playwright-core) is not here"
+  exit 0
+fi
+bash scripts/web/build.sh
+bash tests/web/e2e_node.sh build/test build/web
+node --test --test-concurrency=1 tests/web/serve_test.mjs tests/web/browser_test.mjs

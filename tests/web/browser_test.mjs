@@ -2,9 +2,10 @@
 // how-to popup, level 1 solved on the on-screen keyboard, a reload in the middle of the level and
 // after the win (coins, level and chain kept), an offline reload through the service worker, a
 // rotation, the audio context after the first tap, and no console errors. Screenshots go to
-// docs/screens/web-*.png. Needs a built bundle (scripts/web/build.sh), Chromium and playwright-core
+// build/web/screens/web-*.png (docs/screens with RUNGLE_WEB_SHOTS=docs/screens). Needs a built bundle (scripts/web/build.sh), Chromium and playwright-core
 // (tests/web/node_modules); skips with one line when any is missing.
 import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
@@ -19,7 +20,9 @@ const missing = !distExists() ? 'no web bundle (bash scripts/web/build.sh)'
   : !findChromium() ? 'no chromium on PATH' : null;
 if (missing) console.log(`web browser tests skipped: ${missing}`);
 
-const SHOTS = path.join(ROOT, 'docs/screens');
+// Screenshots land in the build tree; RUNGLE_WEB_SHOTS=docs/screens refreshes the documented ones.
+const SHOTS = path.resolve(ROOT, process.env.RUNGLE_WEB_SHOTS || 'build/web/screens');
+mkdirSync(SHOTS, { recursive: true });
 const HOWTO_CLOSE = 'Canvas/PanelManager/HowtoplayUI/Card/Button_Close';
 const PUZZLE = 'GamePlayManager/Rungle';
 // Level 1 climbs mist → bite; its best chain is three moves.
