@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/PictureFactory.h"
+#include "platform/services/MediationService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -270,6 +271,11 @@ void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle) {
     physical.deleteKey = &deleteKey;
     physical.submit = [&submit] {
         if (submit.interactable) submit.onClick.Invoke();
+    };
+    // A full-screen advertisement covers the game: its keys are not the game's.
+    physical.accepts = [] {
+        const auto* ads = MediationService::GetIfMade();
+        return !ads || !ads->presenting();
     };
 }
 

@@ -5,9 +5,11 @@
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/AspectBand.h"
+#include "presentation/BannerBand.h"
 #include "presentation/SafeAreaHandler.h"
 #include "presentation/ScaleCustom2.h"
 #include "presentation/SupportRectTransform.h"
+#include "services/AdOverlay.h"
 
 namespace rungle {
 namespace {
@@ -59,6 +61,7 @@ void AdaptPanelsToScreen(GameObject& panels) {
         // A popup's cover dims the whole screen and its card sits in the middle: nothing to adapt.
         if (panel->Find("Cover")) continue;
         panel->AddComponent<SafeAreaHandler>();
+        panel->AddComponent<BannerBand>().bandHeight = AdBanner::HEIGHT;
         PinBars(*panel);
     }
     // The keyboard stays on the buttons under it at the bottom edge. The board hangs under the top

@@ -8,6 +8,11 @@
 namespace rungle {
 
 void KeyBoardInput::Update() {
+    if (accepts && !accepts()) {
+        // A held Backspace must not go on repeating under whatever took the keyboard.
+        if (deleteKey && Input::GetKeyUp(Key::Backspace)) deleteKey->OnPointerUp();
+        return;
+    }
     if (keyboard) {
         for (int k = int(Key::A); k <= int(Key::Z); ++k) {
             if (!Input::GetKeyDown(static_cast<Key>(k))) continue;

@@ -75,8 +75,8 @@ GameObject& AdBanner::Build(Scene& scene) {
     auto& rt = root.AddComponent<RectTransform>();
     rt.anchorMin = {0, 0};
     rt.anchorMax = {1, 0};
-    rt.anchoredPosition = {0, 75};
-    rt.sizeDelta = {0, 150};
+    rt.anchoredPosition = {0, HEIGHT / 2};
+    rt.sizeDelta = {0, HEIGHT};
     auto& strip = root.AddComponent<Image>();
     strip.SetPicture("white");
     strip.color = Color::Hex(0xE9ECF2);

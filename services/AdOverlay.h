@@ -28,6 +28,8 @@ protected:
 class AdBanner : public ComponentOf<AdBanner> {
 public:
     static constexpr const char* OBJECT_NAME = "AdBanner";
+    /// Height of the strip in reference units; the screens leave this band free while it shows.
+    static constexpr float HEIGHT = 150;
     /// A strip along the bottom of the screen.
     static GameObject& Build(Scene& scene);
 };
