@@ -43,8 +43,9 @@ protected:
         Files::SetDataFolder(folder);
         Prefs::Open(folder + "/prefs.db");
         savedAssetFolders = Assets::Folders();
-        // Test assets first, then the game's own.
-        Assets::SetFolders({folder + "/assets", std::string(RUNGLE_SOURCE_DIR) + "/assets"});
+        // Test assets first, then the game's own, then what the build adds (the cut fonts): a
+        // font looked up here and missing would stay missing for every later test of the binary.
+        Assets::SetFolders({folder + "/assets", std::string(RUNGLE_SOURCE_DIR) + "/assets", RUNGLE_BINARY_DIR "/assets"});
         engine = std::make_unique<Engine>();
     }
     ~DataTest() override {
