@@ -62,7 +62,11 @@ void BuildLoadingScene(Scene& scene) {
 
     GameObject& words = scene.AddObject("WordController");
     words.AddComponent<SurviveSceneChange>();
-    words.AddComponent<WordController_Custom>().fileName = "words/accepted";
+    auto& list = words.AddComponent<WordController_Custom>();
+    list.fileName = "words/accepted";
+    // The headless driver's time is virtual: a loader thread would finish after a number of
+    // frames that depends on the machine, so there the list fills in frame slices instead.
+    if (Application::isHeadless()) list.loadOnThread = false;
 
     BuildServicesTree(scene);
 }
