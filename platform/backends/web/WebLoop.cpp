@@ -133,10 +133,14 @@ EMSCRIPTEN_KEEPALIVE void rungle_web_focus(int focused) {
     if (Engine* engine = Running()) engine->SendApplicationFocus(focused != 0);
 }
 
-/// The page is going away: run one more frame so that saves the game left for "the next frame"
-/// are written now. Prefs and files already reached storage when they were set.
+/// The page is going away (hidden, reloaded, closed): run two more frames of no time, so that a
+/// tap still queued is played and what the game saves "one frame later" (the chain, the
+/// statistics) is written now. Preferences and files reach storage the moment they are set.
 EMSCRIPTEN_KEEPALIVE void rungle_web_flush() {
-    if (Engine* engine = Running()) engine->Frame(0);
+    Engine* engine = Running();
+    if (!engine) return;
+    engine->Frame(0);
+    engine->Frame(0);
 }
 
 EMSCRIPTEN_KEEPALIVE int rungle_web_presents() { return L().presents; }
