@@ -20,6 +20,7 @@
 #include "presentation/AdsButton.h"
 #include "presentation/SoundManager.h"
 #include "presentation/ThemeHandler.h"
+#include "puzzle/BoardFit.h"
 #include "puzzle/KeyBoard.h"
 #include "puzzle/KeyBoardInput.h"
 #include "puzzle/LevelManager.h"
@@ -189,8 +190,9 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
     board.firstItem = &Row(boardObj, "First", {0, kFirstY});
     board.firstItem->isChangeSprite = false;
 
-    // The chain shows two rows: the board scrolls so that the row being typed and the one before
-    // it are in view. The content hangs from the view's top and grows downwards with the rows.
+    // The chain's window starts with two rows, the row being typed at its foot and the word it
+    // changes from above it; BoardFit gives it more when the screen has room. The content hangs
+    // from the view's top and grows downwards with the rows.
     const float viewHeightY = 2 * board.itemSpacing + board.itemSizeY + kBoxSize;
     const float viewTopY = kFirstY - kBoxSize / 2 - 15;
     GameObject& view = Box(boardObj, "Chain", {0, viewTopY - viewHeightY / 2}, {1080, viewHeightY});
@@ -211,6 +213,19 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
 
     board.lastItem = &Row(boardObj, "Last", {0, viewTopY - viewHeightY - 35 - kBoxSize / 2});
     board.lastItem->isLastItem = true;
+
+    // The window grows by whole rows into the room above the keyboard (BuildKeyboard names it);
+    // a thin bar beside the rows shows when there is more of the column to drag into view.
+    auto& fit = boardObj.AddComponent<BoardFit>();
+    fit.board = &board;
+    fit.boxHeight = kBoxSize;
+    GameObject& bar = Box(view, "ScrollBar", {4 * kBoxStep / 2 + 30, 0}, {12, 100});
+    auto& barImage = bar.AddComponent<Image>();
+    barImage.SetPicture("pill");
+    barImage.color = Color::Hex(0x8A90A0, 0.7f);
+    barImage.raycastTarget = false;
+    bar.SetActive(false);
+    fit.bar = bar.GetComponent<RectTransform>();
 }
 
 // Ten keys must fit across 1080 units, so a key is 96 wide on a 104 pitch and rows are 150 apart:
@@ -220,6 +235,8 @@ constexpr Vec2 kKeyHitPadding{4, 7};
 void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle) {
     GameObject& keysObj = Box(screen, "KeyBoard", {0, -620}, {1080, 600});
     auto& keyboard = keysObj.AddComponent<KeyBoard>();
+    if (GameObject* board = screen.Find("Board"))
+        if (auto* fit = board->GetComponent<BoardFit>()) fit->floor = keysObj.GetComponent<RectTransform>();
     const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
     for (int r = 0; r < 3; ++r) {
         const std::string letters = rows[r];

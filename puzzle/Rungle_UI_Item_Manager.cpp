@@ -1,5 +1,6 @@
 #include "puzzle/Rungle_UI_Item_Manager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -114,10 +115,29 @@ void Rungle_UI_Item_Manager::UpdateText(const std::string& currentWord, int curr
         SetBestText(currentWordIndex);
         return;
     }
-    if (currentWordIndex < 2) return;
-    const float rows = float(currentWordIndex - 1);
-    const float target = itemSizeY * rows + itemSpacing + itemSpacing1 * rows;
+    // A letter typed after the player dragged the column away brings the row back into view.
+    if (currentWordIndex < visibleRows) return;
+    const float target = ScrollTargetFor(currentWordIndex);
     if (std::fabs(target - ContentY()) > 15 && !contentMoving_) contentMove_ = StartCoroutine(MoveContentIE(target, 0.25f));
+}
+
+float Rungle_UI_Item_Manager::ScrollTargetFor(int index) const {
+    const int beyond = index - visibleRows + 1;
+    if (beyond <= 0) return 0;
+    // The gap over the first row is scrolled away too, so the window's top edge falls between two
+    // rows and never shows a sliver of the one above.
+    return itemSpacing + (itemSizeY + itemSpacing1) * float(beyond);
+}
+
+void Rungle_UI_Item_Manager::SetVisibleRows(int rows) {
+    rows = std::max(1, rows);
+    if (rows == visibleRows) return;
+    visibleRows = rows;
+    StopContentMove();
+    SetScrollOffsets(lastIndex == 0 ? offsetMin : offsetMin1, lastIndex == 0 ? offsetMax : offsetMax1);
+    FitContent(lastIndex);
+    SetContentPosition({scrollContent ? scrollContent->anchoredPosition.x : contentPosition_.x, ScrollTargetFor(lastIndex)});
+    SetVerticalScrolling(lastIndex >= visibleRows);
 }
 
 void Rungle_UI_Item_Manager::CheckBoard(int currentIndex) {
@@ -131,7 +151,7 @@ void Rungle_UI_Item_Manager::CheckBoard(int currentIndex) {
         return;
     }
     SetScrollOffsets(offsetMin1, offsetMax1);
-    if (currentIndex == 1) {
+    if (currentIndex < visibleRows) {
         SetContentPosition({0, 0});
         SetVerticalScrolling(false);
         return;
@@ -143,7 +163,7 @@ void Rungle_UI_Item_Manager::CheckBoard(int currentIndex) {
 Sequence Rungle_UI_Item_Manager::PlaceContentNextFrameIE(int currentIndex) {
     co_await NextFrame();
     SetContentPosition({scrollContent ? scrollContent->anchoredPosition.x : contentPosition_.x,
-                        itemSpacing + itemSizeY * float(currentIndex)});
+                        ScrollTargetFor(currentIndex)});
     SetVerticalScrolling(true);
 }
 
@@ -182,13 +202,10 @@ void Rungle_UI_Item_Manager::FitContent(int currentIndex) {
     if (!scrollContent) return;
     if (contentMinHeight_ < 0) contentMinHeight_ = scrollContent->sizeDelta.y;
     // The scroll view keeps a drag within the content, so the content must reach as far as the
-    // board scrolls it for this row, on a row change (CheckBoard) or while typing (UpdateText);
-    // otherwise a drag snaps the column back.
-    const float rows = float(currentIndex);
-    const float reach = currentIndex >= 2
-                            ? itemSpacing + std::fmax(itemSizeY * rows, (itemSizeY + itemSpacing1) * (rows - 1))
-                            : 0;
-    scrollContent->sizeDelta.y = contentMinHeight_ + reach;
+    // board scrolls it for this row; otherwise a drag snaps the column back.
+    // The content fills the window and reaches one row step further per row beyond it.
+    const float window = scrollviewRect ? scrollviewRect->rect().height : contentMinHeight_;
+    scrollContent->sizeDelta.y = std::fmax(window, contentMinHeight_) + ScrollTargetFor(currentIndex);
 }
 
 void Rungle_UI_Item_Manager::SetContentPosition(Vec2 position) {
@@ -256,6 +273,7 @@ void Rungle_UI_Item_Manager::Describe(nlohmann::json& out) const {
     out["medal"] = bestImageSprite;
     out["rows"] = listItem.size();
     out["scrolling"] = verticalScrolling;
+    out["visibleRows"] = visibleRows;
 }
 
 }  // namespace rungle

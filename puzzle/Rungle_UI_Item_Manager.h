@@ -58,12 +58,15 @@ public:
     /// Scroll deceleration per second, 0..1; held at 0 while the board moves the content.
     float decelerationRate = 0.135f;
 
-    /// Row height in layout units; per-row term of both scroll formulas.
+    /// Row height in layout units; with `itemSpacing1` one row's step down the column.
     float itemSizeY = 160;
-    /// Constant term of both scroll formulas.
+    /// Gap over the first row of the column.
     float itemSpacing = 25;
-    /// Second per-row term of the formula used while typing.
+    /// Gap between two rows of the column.
     float itemSpacing1 = 15;
+    /// Chain rows the window shows whole. The row being typed is the window's last row, so the
+    /// word it changes from is always directly above it. 2 unless the layout gives more room.
+    int visibleRows = 2;
     /// Scroll view edge offsets while row 0 is current, and from row 1 on.
     Vec2 offsetMin{}, offsetMax{}, offsetMin1{}, offsetMax1{};
 
@@ -99,6 +102,12 @@ public:
     void UpdateBest(int currentWordIndex) { SetBestText(currentWordIndex); }
     /// 0 within the best, 1 one or two over, 2 three or more over.
     static int Grade(int moves, int best);
+    /// Changes how many rows the window shows (the layout calls it when the room changes) and
+    /// puts the row being typed at the window's foot again.
+    void SetVisibleRows(int rows);
+    /// The content position that shows row `index` as the window's last row: 0 while the chain
+    /// fits the window, then the top gap and one row step per row beyond it.
+    float ScrollTargetFor(int index) const;
     /// True while the board moves the content to bring a row into view.
     bool IsContentMoving() const { return contentMoving_; }
 

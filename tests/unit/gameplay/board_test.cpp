@@ -1,5 +1,6 @@
-// The word board's scrolling column: once the chain has three rows the player may drag it, and
-// the drag reaches from the first row to where the board scrolled for the row being typed.
+// The word board's scrolling column: once the chain is longer than its window the player may drag
+// it, and the drag reaches from the first row to where the board scrolled for the row being typed,
+// which is always the window's last row.
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/unit/gameplay/GameplayFixture.h"
@@ -33,7 +34,8 @@ TEST_F(GameplayTest, TheChainScrollsByHandFromTheFirstRowToTheRowBeingTyped) {
     Frames(2);
     ASSERT_TRUE(scroll.vertical);
     const float typedY = content.anchoredPosition.y;
-    EXPECT_FLOAT_EQ(typedY, board->itemSpacing + board->itemSizeY * 3);
+    // Row 3 at the foot of the two-row window: two rows and the top gap scrolled away.
+    EXPECT_FLOAT_EQ(typedY, board->itemSpacing + (board->itemSizeY + board->itemSpacing1) * 2);
 
     struct Drag {
         float dy;
@@ -52,6 +54,7 @@ TEST_F(GameplayTest, TheChainScrollsByHandFromTheFirstRowToTheRowBeingTyped) {
 
     // Hidden in the middle of a scroll, the board is free to scroll again when shown.
     const float rate = scroll.decelerationRate;
+    scroll.OnDrag({0, 0}, {0, -300});
     Type("w");
     ASSERT_TRUE(board->IsContentMoving());
     board->gameObject().SetActive(false);
@@ -60,7 +63,7 @@ TEST_F(GameplayTest, TheChainScrollsByHandFromTheFirstRowToTheRowBeingTyped) {
     EXPECT_FLOAT_EQ(scroll.decelerationRate, rate);
 }
 
-TEST_F(GameplayTest, TypingBringsTheRowBackIntoViewFromTheThirdRowOnly) {
+TEST_F(GameplayTest, TypingBringsTheRowBackIntoViewOnceTheChainOutgrowsTheWindow) {
     auto& content = Top("Content").AddComponent<RectTransform>();
     board->scrollContent = &content;
     SetUp();
@@ -74,8 +77,9 @@ TEST_F(GameplayTest, TypingBringsTheRowBackIntoViewFromTheThirdRowOnly) {
     ASSERT_EQ(puzzle->currentWordIndex, 5);
     EXPECT_EQ(board->listItem.size(), 6u);  // one row added per row reached, none more
 
-    // Typing in row 5 aims at 160 * 4 + 25 + 15 * 4 = 725; the row change put the content at
-    // 25 + 160 * 5 = 825.
+    // Row 5 at the foot of the two-row window: 25 + (160 + 15) * 4 = 725, where the row change
+    // put the content too; typing brings a dragged column back from more than 15 away.
+    EXPECT_FLOAT_EQ(content.anchoredPosition.y, 725);
     struct Case {
         float startY;
         bool moves;

@@ -1,5 +1,5 @@
 // The main scene's panels on other screens: bars pinned to the canvas's edges and clear of a
-// camera cut-out, popups left alone, the gameplay board and keyboard placed by band, and on a 9:16
+// camera cut-out, popups left alone, the gameplay board hanging from the top and the keyboard standing on the bottom, and on a 9:16
 // screen every rectangle where it was built.
 #include <gtest/gtest.h>
 
@@ -48,9 +48,9 @@ TEST_F(ScreenLayoutTest, PlacesEachElementForTheScreen) {
         {{1080, 1920}, {0, 0, 1080, 1920}, {20, 1780, 120, 120}, {240, 1210, 600, 100}, {340, 11, 400, 130},
          {0, 0, 1080, 1920}, {0, 40, 1080, 600}, {140, 1610, 800, 300}},
         // 9:20 with a 120 px cut-out: the top bar hangs 70 units lower under it (50 of grace), the
-        // middle follows the panel's centre down 35, the board is lowered a quarter of 480 more.
+        // middle follows the panel's centre down 35, the board hangs from the top with the bar.
         {{1080, 2400}, {0, 0, 1080, 2280}, {20, 2190, 120, 120}, {240, 1415, 600, 100}, {340, 11, 400, 130},
-         {0, 290, 1080, 1920}, {0, 40, 1080, 600}, {140, 1850, 800, 300}},
+         {0, 410, 1080, 1920}, {0, 40, 1080, 600}, {140, 1850, 800, 300}},
         // 3:4: a 1440-unit-wide canvas; the column keeps to its middle.
         {{1536, 2048}, {0, 0, 1536, 2048}, {200, 1780, 120, 120}, {420, 1210, 600, 100}, {520, 11, 400, 130},
          {180, 0, 1080, 1920}, {180, 40, 1080, 600}, {320, 1610, 800, 300}},
