@@ -1,6 +1,7 @@
 #include "services/MasterAdsController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -104,10 +105,13 @@ bool MasterAdsController::isAllowShowInter(bool overwrite, bool checkTimeOnly) {
         const int tier = level < levels.at(1) ? 0 : level < levels.at(2) ? 1 : level < levels.at(3) ? 2 : 3;
         adSetting_play_list = adSetting_play_list1;
         adSetting_time_normal_list = adSetting_time_list1;
-        const int limitSec = adSetting_time_normal_list.at(tier) + (isReward ? adSetting_time_reward : 0);
-        Log::Info(Format("CHECK TIME : count: %d \ttime: %d", countGame, limitSec));
+        // Both seconds come from the remote configuration: summed in 64 bits, so a huge reward
+        // spacing holds interstitials back instead of wrapping round to "allowed at once".
+        const std::int64_t limitSec =
+            std::int64_t(adSetting_time_normal_list.at(tier)) + (isReward ? adSetting_time_reward : 0);
+        Log::Info(Format("CHECK TIME : count: %d \ttime: %lld", countGame, static_cast<long long>(limitSec)));
         if (!checkTimeOnly && countGame >= adSetting_play_list.at(tier)) return true;
-        return elapsedSec >= limitSec;
+        return elapsedSec >= double(limitSec);
     } catch (const std::exception& ex) {
         Log::Info(std::string("Error: ") + ex.what());
         return false;

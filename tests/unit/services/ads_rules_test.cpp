@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "data/PrefInfo.h"
 #include "platform/Prefs.h"
@@ -72,6 +74,18 @@ TEST_F(AdsRulesTest, ARewardHoldsTheTimeRuleBackToTPlus120) {
     MasterAdsController::countGame = 1;
     nowSec = t + 1;
     EXPECT_TRUE(rules.isAllowShowInter(false, false)) << "the count rule still allows one";
+}
+
+TEST_F(AdsRulesTest, ARemoteRewardSpacingAtTheIntegerLimitHoldsInterstitialsBack) {
+    // 90 s of the tier plus 2^31 - 1 s of reward spacing is past what a 32-bit sum holds.
+    PrefInfo::SetTotalUnlockedLevel(20, GameMode::Rungle);
+    Prefs::SetInt("AdSetting_time_reward", std::numeric_limits<std::int32_t>::max());
+    Prefs::SetString(MasterAdsController::TIME_TO_SHOW_ADS, WallClock::Format(nowSec - 1e6));
+    MasterAdsController rules;
+    rules.LoadRule();
+    MasterAdsController::countGame = 0;
+    rules.isReward = true;
+    EXPECT_FALSE(rules.isAllowShowInter(false, true));
 }
 
 class AdsFlowTest : public ServicesTest {
