@@ -3,7 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <random>
+#include <thread>
 
 #include "platform/Log.h"
 #include "rungle_version.h"
@@ -42,8 +44,13 @@ void SystemOpen(const std::string& url) {
         Log::Error("app: cannot run xdg-open to open an address");
         return;
     }
-    int status;
-    waitpid(pid, &status, WNOHANG);
+    // xdg-open may hand over to a browser and linger; a thread of its own waits for it, so the
+    // finished child is reaped at once instead of staying a zombie until the game exits.
+    std::thread([pid] {
+        int status;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
 
 }  // namespace
@@ -64,7 +71,7 @@ bool Application::OpenURL(const std::string& url) {
     Log::Info(Format("app: opening %s", url.c_str()));
     if (A().opener)
         A().opener(url);
-    else
+    else if (!A().headless)  // the headless driver only records: a test run opens no browser
         SystemOpen(url);
     return true;
 }
