@@ -18,7 +18,8 @@ DesktopNotifier::~DesktopNotifier() {
 
 bool DesktopNotifier::Show(const ScheduledNotification& n) {
     if (!ready_) return false;
-    NotifyNotification* note = notify_notification_new(n.title.c_str(), n.text.c_str(), nullptr);
+    // The summary is plain text to the daemon; only the body is read as markup.
+    NotifyNotification* note = notify_notification_new(n.title.c_str(), BodyMarkup(n.text).c_str(), nullptr);
     // The "default" action is a click on the notification itself; the copy lives as long as it.
     notify_notification_add_action(note, "default", "Play", NOTIFY_ACTION_CALLBACK(&DesktopNotifier::OnClicked),
                                    new ScheduledNotification(n),

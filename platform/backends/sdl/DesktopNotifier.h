@@ -4,6 +4,8 @@
 // brings the window forward. Without a daemon (no session bus) it logs once and shows nothing;
 // the schedule is unaffected. Knows nothing of the game's texts.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/notify/Notifications.h"
@@ -19,6 +21,23 @@ public:
     /// Handles what the daemon sent meanwhile (clicks on our notifications), without waiting;
     /// called once a frame. True when one was clicked since the last call.
     static bool Pump();
+    /// The body as the daemon reads it: the notification protocol takes bodies as markup, so
+    /// "&", "<", ">", '"' and "'" are written as entities and a text shows as written.
+    static std::string BodyMarkup(std::string_view text) {
+        std::string out;
+        out.reserve(text.size());
+        for (char c : text) {
+            switch (c) {
+                case '&': out += "&amp;"; break;
+                case '<': out += "&lt;"; break;
+                case '>': out += "&gt;"; break;
+                case '"': out += "&quot;"; break;
+                case '\'': out += "&apos;"; break;
+                default: out += c;
+            }
+        }
+        return out;
+    }
 
 private:
     static void OnClicked(void* note, char* action, void* shown);

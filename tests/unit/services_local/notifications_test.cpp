@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "../data/DataFixture.h"
+#include "platform/backends/sdl/DesktopNotifier.h"
 #include "platform/notify/Notifications.h"
 #include "services/LocalNotificationManager.h"
 
@@ -63,6 +64,19 @@ TEST_F(NotificationsTest, NightFireTimesMovePastTen) {
     EXPECT_EQ(Local(list[1]), Converter::Make(2024, 1, 6, 23, 30, 0));
     EXPECT_EQ(list[0].text, "a");  // an old system gets no emojis
     EXPECT_EQ(list[1].text, "b");
+}
+
+TEST(DesktopNotifierBody, MarkupCharactersReachTheDaemonAsText) {
+    const struct {
+        const char *text, *body;
+    } cases[] = {
+        {"🎁Come back🤩", "🎁Come back🤩"},
+        {"Tom & Jerry", "Tom &amp; Jerry"},
+        {"<b>bold</b> 3 > 2", "&lt;b&gt;bold&lt;/b&gt; 3 &gt; 2"},
+        {"it's \"new\"", "it&apos;s &quot;new&quot;"},
+        {"&amp;", "&amp;amp;"},
+    };
+    for (auto& c : cases) EXPECT_EQ(DesktopNotifier::BodyMarkup(c.text), c.body) << c.text;
 }
 
 TEST_F(NotificationsTest, StartClearsAndOnlyGoingAwaySchedules) {
