@@ -26,9 +26,11 @@ RATE = 22050
 TARGET_RMS_DB = -18.0   # loudness every clip is brought to...
 PEAK_CEIL_DB = -1.0     # ...unless that would push its peak past this
 EDGE_FADE_SEC = 0.004   # fade at both ends against clicks
-# Clips written as Ogg Vorbis, with oggenc's quality (-1..10). The effects stay WAV: the short
-# ones are smaller as WAV than an Ogg file's headers, and none of them is large.
-OGG_QUALITY = {"theme": 5}
+# Clips written as Ogg Vorbis, with oggenc's quality (-1..10): the music and every effect longer
+# than a blip, which the web build's first download carries (about a quarter of the WAV bytes).
+# The three blips (click, key, delete) stay WAV: they are smaller than an Ogg file's headers.
+OGG_QUALITY = {"theme": 5, "clap": 4, "coin_1": 4, "coin_2": 4, "coin_3": 4, "coin_reward": 4,
+               "unlock": 4, "win_1": 4, "win_2": 4, "win_3": 4, "win_effect": 4}
 
 
 def db(x):

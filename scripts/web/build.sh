@@ -16,6 +16,8 @@ done
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs:/usr/lib/nodejs}
 build=build/web
 dist=$build/dist
+# The asset folder is packaged whole: start it afresh so no file of an older build rides along.
+rm -rf "$build/assets"
 emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DRUNGLE_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
