@@ -12,6 +12,7 @@
 #include "presentation/BoosterButton.h"
 #include "presentation/Theme_UI_Image_Color.h"
 #include "presentation/Theme_UI_TextTMP_Color.h"
+#include "presentation/WarningBanner.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "screens/GameUI.h"
 #include "screens/StoreLink.h"
@@ -67,8 +68,8 @@ BoosterButton& Booster(GameObject& button, int price) {
     return view;
 }
 
-/// Submit's caption is white on the accent colour while it can be pressed; on the faded button of a
-/// word not yet complete it is ink, so it keeps its contrast in both looks.
+/// Submit's caption is white on the accent colour while the word is complete; on the faded button of
+/// a word not yet complete it is ink, so it keeps its contrast in both looks.
 void SubmitCaptions(Button& submit) {
     GameObject* on = submit.gameObject().Find("Caption");
     auto* ads = submit.gameObject().GetComponent<AdsButton>();
@@ -77,13 +78,16 @@ void SubmitCaptions(Button& submit) {
     GameObject* off = &AddLabel(submit.gameObject(), "CaptionOff", on->GetComponent<Text>()->text(), {0, 0},
                                 on->GetComponent<RectTransform>()->sizeDelta, on->GetComponent<Text>()->fontSize)
                            .gameObject();
-    ads->setPressable = [pressable = ads->setPressable, on, off](bool available) {
-        if (pressable) pressable(available);
+    // The faded button still takes a tap (and Enter): with fewer than four letters it nudges the
+    // row instead of doing nothing.
+    submit.interactable = true;
+    Image* image = submit.targetGraphic;
+    ads->setPressable = [on, off, image](bool available) {
+        if (image) image->color.a = available ? 1.0f : 0.45f;
         on->SetActive(available);
         off->SetActive(!available);
     };
-    on->SetActive(ads->IsAvailable());
-    off->SetActive(!ads->IsAvailable());
+    ads->setPressable(ads->IsAvailable());
 }
 
 }  // namespace
@@ -124,9 +128,13 @@ void BuildGameUI(GameObject& manager, Rungle_GameplayController& puzzle) {
     IconButton(panel, "Button_Share", Icon::SHARE, {325, 880}, 120, [&game] { game.Button_Share(); });
     IconButton(panel, "Button_Setting", Icon::SETTINGS, {460, 880}, 120, [&game] { game.Button_Setting(); });
 
-    GameObject& warning = Box(panel, "Warning", {0, 250}, {760, 260});
-    Paint(warning, "panel", WARN, WARN);
-    Text& warningText = AddLabel(warning, "Text", "", {0, 0}, {700, 240}, 64, 0xFFFFFF, 0xFFFFFF);
+    // The warning covers the move counter for a moment, never the rows: the player must see the
+    // word that was refused. It leaves by itself or at the next key.
+    GameObject* board = panel.Find("Board");
+    GameObject& warning = Box(board ? *board : panel, "Warning", {0, board ? 720.0f : 250.0f}, {960, 130});
+    Paint(warning, "pill", WARN, WARN);
+    Text& warningText = AddLabel(warning, "Text", "", {0, 0}, {920, 120}, 54, 0xFFFFFF, 0xFFFFFF);
+    warning.AddComponent<WarningBanner>().label = &warningText;
     warning.SetActive(false);
     puzzle.warningObj = &warning;
     puzzle.warningText = &warningText;

@@ -80,6 +80,7 @@ void Rungle_GameplayController::StartFresh() {
 
 void Rungle_GameplayController::OnCharacterClick(char character) {
     if (currentWordIndex == -1) return;
+    HideWarning();  // the player has read it and is typing again
     if (currentWord.size() > 3) return;  // a fifth letter is ignored without a signal
     currentWord += character;
     OnCurrentWordChanged();
@@ -114,7 +115,15 @@ void Rungle_GameplayController::OnDeleteClick() {
     OnCurrentWordChanged();
 }
 
-void Rungle_GameplayController::OnSubmitClick() { CheckSubmit(Lower(currentWord)); }
+void Rungle_GameplayController::OnSubmitClick() {
+    if (currentWord.size() < 4) return Nudge();
+    CheckSubmit(Lower(currentWord));
+}
+
+void Rungle_GameplayController::Nudge() {
+    if (currentWordIndex == -1 || !uiItemManager) return;
+    uiItemManager->ShakeRow(currentWordIndex);
+}
 
 int Rungle_GameplayController::getValidStepCheckResult(const std::string& lastWord, const std::string& currentWord) {
     if (lastWord.size() != currentWord.size()) return -1;
@@ -201,7 +210,12 @@ void Rungle_GameplayController::CheckDarkMode(Theme t, bool darkMode) {
 
 void Rungle_GameplayController::ShowWarning(const std::string& text) {
     if (warningText) warningText->SetText(text);
-    if (warningObj) warningObj->SetActive(true);
+    // Shown afresh each time, so a warning repeated while still up restarts its time on screen.
+    if (warningObj) {
+        warningObj->SetActive(false);
+        warningObj->SetActive(true);
+    }
+    if (uiItemManager) uiItemManager->ShakeRow(currentWordIndex);
 }
 
 void Rungle_GameplayController::HideWarning() {

@@ -80,6 +80,8 @@ public:
     void OnCharacterClick(char character);
     void OnDeleteClick();
     void OnSubmitClick();
+    /// Submit pressed before the word has four letters: the row shakes, nothing is tested.
+    void Nudge();
     void OnPlay() override {}
     void Replay() override;
     void Win() override;

@@ -95,6 +95,7 @@ void Rungle_UI_Item_Manager::UpdateText(const std::string& currentWord, int curr
         return;
     }
     if (currentWordIndex == int(listItem.size())) {
+        StopShake();  // a clone of a row caught mid-shake would keep its offset
         GameObject& original = listItem[0]->gameObject();
         GameObject& clone = GameObject::Clone(original, *original.parent());
         clone.SetName(original.name() + std::to_string(currentWordIndex));
@@ -185,10 +186,43 @@ Sequence Rungle_UI_Item_Manager::MoveContentIE(float targetY, float durationSec)
     contentMoving_ = false;
 }
 
+void Rungle_UI_Item_Manager::ShakeRow(int index) {
+    if (index < 0 || index >= int(listItem.size())) return;
+    auto* rt = listItem[index]->gameObject().GetComponent<RectTransform>();
+    if (!rt || !isActiveAndEnabled()) return;
+    StopShake();
+    shakingRow_ = rt;
+    shakeHomeX_ = rt->anchoredPosition.x;
+    shaking_ = true;
+    shake_ = StartCoroutine(ShakeIE(rt, shakeHomeX_));
+}
+
+Sequence Rungle_UI_Item_Manager::ShakeIE(RectTransform* row, float homeX) {
+    // Three swings that die away: 0.3 s, 24 units at first.
+    constexpr float durationSec = 0.3f, amplitude = 24, swings = 3;
+    float elapsedSec = 0;
+    while (elapsedSec < durationSec) {
+        co_await NextFrame();
+        elapsedSec += Time::deltaTime();
+        const float t = std::fmin(elapsedSec / durationSec, 1.0f);
+        row->anchoredPosition.x = homeX + amplitude * (1 - t) * std::sin(t * swings * 6.2831853f);
+    }
+    row->anchoredPosition.x = homeX;
+    shaking_ = false;
+}
+
+void Rungle_UI_Item_Manager::StopShake() {
+    if (!shaking_) return;
+    StopCoroutine(shake_);
+    if (shakingRow_) shakingRow_->anchoredPosition.x = shakeHomeX_;
+    shaking_ = false;
+}
+
 void Rungle_UI_Item_Manager::OnDisable() {
     // Hiding stops the move's sequence; without this the board would think it still moving and
-    // never scroll again, with the scroll view's deceleration left at 0.
+    // never scroll again, with the scroll view's deceleration left at 0. A shake ends in place.
     StopContentMove();
+    StopShake();
 }
 
 void Rungle_UI_Item_Manager::StopContentMove() {
@@ -274,6 +308,7 @@ void Rungle_UI_Item_Manager::Describe(nlohmann::json& out) const {
     out["rows"] = listItem.size();
     out["scrolling"] = verticalScrolling;
     out["visibleRows"] = visibleRows;
+    out["shaking"] = shaking_;
 }
 
 }  // namespace rungle

@@ -108,6 +108,11 @@ public:
     /// The content position that shows row `index` as the window's last row: 0 while the chain
     /// fits the window, then the top gap and one row step per row beyond it.
     float ScrollTargetFor(int index) const;
+    /// A short sideways shake of row `index` (0.3 s): the word there was refused or is not
+    /// complete. A row out of range is ignored.
+    void ShakeRow(int index);
+    /// True while a row shakes.
+    bool IsShaking() const { return shaking_; }
     /// True while the board moves the content to bring a row into view.
     bool IsContentMoving() const { return contentMoving_; }
 
@@ -125,6 +130,7 @@ private:
     void CheckBoard(int currentIndex);
     Sequence PlaceContentNextFrameIE(int currentIndex);
     Sequence MoveContentIE(float targetY, float durationSec);
+    Sequence ShakeIE(RectTransform* row, float homeX);
     void SetContentPosition(Vec2 position);
     float ContentY() const;
     void SetScrollOffsets(Vec2 min, Vec2 max);
@@ -132,9 +138,14 @@ private:
     void SetDecelerationRate(float rate);
     void FitContent(int currentIndex);
     void StopContentMove();
+    void StopShake();
 
     bool contentMoving_ = false;
     SequenceHandle contentMove_;
+    SequenceHandle shake_;
+    bool shaking_ = false;
+    RectTransform* shakingRow_ = nullptr;
+    float shakeHomeX_ = 0;
     /// The deceleration rate to restore when a move of the content ends.
     float savedDecelerationRate_ = 0;
     /// The content's height as the scene set it (at least the view's); -1 until first needed.
