@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/PrefInfo.h"
 #include "data/StatController.h"
 #include "platform/Log.h"
 #include "puzzle/LevelManager.h"
@@ -28,8 +29,12 @@ StatUI_Win::Numbers StatUI_Win::Current() {
         Log::Error("stats: the win screen asked for statistics before StatController started; showing 0");
     }
     if (LevelManager* levels = LevelManager::Instance) {
-        // With nothing open yet this would read -1.
-        n.gamesPlayed = std::max(0, levels->GetMaxLevelCanPlay(GameMode::Rungle) - 1);
+        // The levels below the highest open one have been played; so has that one once it is
+        // won, which happens only with the last level (the one after it has no record), so a
+        // player who won them all sees all of them, not one fewer. Nothing open would read -1.
+        const int highest = levels->GetMaxLevelCanPlay(GameMode::Rungle);
+        const bool highestWon = highest > 0 && PrefInfo::IsLevelPassed(highest, GameMode::Rungle);
+        n.gamesPlayed = std::max(0, highest - (highestWon ? 0 : 1));
     } else {
         Log::Error("stats: the win screen asked for games played before LevelManager started; showing 0");
     }

@@ -54,6 +54,29 @@ TEST_F(StatControllerTest, AFreshInstallWritesZerosAndTheWinScreenShowsThem) {
     EXPECT_EQ(labels[2].text, "1") << "games played is the highest open level minus 1";
 }
 
+TEST_F(StatControllerTest, GamesPlayedCountsTheLastLevelOnceItIsWon) {
+    // Three levels; the level flow opens a fourth, with no record, after the last win.
+    auto& levels = Top("LevelManager").AddComponent<LevelManager>();
+    levels.totalLevels[0] = 3;
+    Frames(1);
+    const struct {
+        int won, open;  ///< levels 1..won are won, won+1..open open
+        const char* played;
+    } cases[] = {{1, 2, "1"}, {2, 3, "2"}, {3, 4, "3"}};
+    for (auto& c : cases) {
+        for (int l = 1; l <= c.won; ++l) PrefInfo::PassLevel(l, GameMode::Rungle);
+        for (int l = c.won + 1; l <= c.open; ++l) PrefInfo::OpenLevel(l, GameMode::Rungle);
+        LabelRecorder played;
+        auto& block = Top("WinStats");
+        block.SetActive(false);
+        block.AddComponent<StatUI_Win>().gamePlayedTMP = &played;
+        block.SetActive(true);
+        EXPECT_EQ(played.text, c.played) << c.won << " won";
+        GameObject::Destroy(block);
+        Frames(1);
+    }
+}
+
 TEST_F(StatControllerTest, WinWinSkipWin) {
     auto& stats = StartRun(false);
     stats.RecordWin(/*firstWin=*/true, /*perfect=*/true);
