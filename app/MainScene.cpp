@@ -5,6 +5,7 @@
 #include "app/ScreenLayout.h"
 #include "app/UiKit.h"
 #include "data/CoinManage.h"
+#include "data/FirstOpenController.h"
 #include "data/PrefInfo.h"
 #include "data/StatController.h"
 #include "flow/Controller.h"
@@ -110,6 +111,7 @@ void BuildMainScene(Scene& scene) {
     scene.AddObject("StatController").AddComponent<StatController>();
     scene.AddObject("CoinManage").AddComponent<CoinManage>();
     scene.AddObject("PrefInfo").AddComponent<PrefInfo>();
+    scene.AddObject("FirstOpenController").AddComponent<FirstOpenController>();
     scene.AddObject("SoundManager").AddComponent<SoundManager>();
     scene.AddObject("ThemeHandler").AddComponent<ThemeHandler>();
     scene.AddObject("GameReviewController").AddComponent<GameReviewController>();

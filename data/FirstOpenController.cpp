@@ -1,7 +1,9 @@
 #include "data/FirstOpenController.h"
 
 #include "data/CoinManage.h"
+#include "data/PrefInfo.h"
 #include "platform/InstanceSlots.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 
 namespace rungle {
@@ -16,7 +18,12 @@ void FirstOpenController::Awake() {
     Prefs::SetInt(FIRST_START_KEY, 0);
     open = OPEN_FIRST;
     Prefs::SetInt(RATED_KEY, 0);
-    CoinManage::FirstOpenInit();
+    // An install that started before this record existed has coins of its own: only a store
+    // that has seen no earlier start gets the empty wallet.
+    if (PrefInfo::GetOpenCount() > 1)
+        Log::Info(Format("first open: no first-start record after %d starts; the wallet is kept", PrefInfo::GetOpenCount()));
+    else
+        CoinManage::FirstOpenInit();
     Prefs::SetInt(PLAY_COUNT_KEY, 1);
 }
 

@@ -193,5 +193,14 @@ TEST_F(PrefInfoTest, TheFirstOpenRecordMarksOnlyTheFirstStart) {
     EXPECT_EQ(CoinManage::GetGem(), 50);
 }
 
+TEST_F(PrefInfoTest, AnInstallFromBeforeTheFirstOpenRecordKeepsItsCoins) {
+    for (int i = 0; i < 4; ++i) PrefInfo::CountGameOpen();
+    CoinManage::SetGem(480);
+    auto& record = Top("FirstOpen").AddComponent<FirstOpenController>();
+    EXPECT_TRUE(record.IsOpenFirst()) << "the record itself is new";
+    EXPECT_EQ(FirstOpenController::PlayCount(), 1);
+    EXPECT_EQ(CoinManage::GetGem(), 480);
+}
+
 }  // namespace
 }  // namespace rungle::test
