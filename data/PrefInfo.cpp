@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "presentation/SoundManager.h"
 
 namespace rungle {
 namespace {
@@ -117,9 +118,8 @@ bool PrefInfo::IsUnlocked(int id, int type) {
 
 void PrefInfo::SetUnlocked(int id, bool active, int type) {
     Prefs::SetInt(UnlockKey(id, type), active ? 1 : 0);
-    if (!playSfx) return;
-    playSfx("clap");
-    playSfx("unlockSkin");
+    SoundManager::Play(SFX::clap);
+    SoundManager::Play(SFX::unlockSkin);
 }
 
 void PrefInfo::IncreaseGameCount() { Increment(GAME_COUNT); }

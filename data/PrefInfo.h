@@ -92,7 +92,7 @@ public:
     static void SetLevelHinted(int level, int modeNumber);
     /// Item 0 of type 0 is always unlocked.
     static bool IsUnlocked(int id, int type);
-    /// Writes the flag, then plays the unlock sounds through playSfx.
+    /// Writes the flag, then plays the unlock sounds, clap and unlockSkin (nothing without a sound manager).
     static void SetUnlocked(int id, bool active, int type);
     static void IncreaseGameCount();
     static int GetPlayTime(const std::string& id);
@@ -117,10 +117,6 @@ public:
     static void SetComplete7Day();
     static int GetDayClaim();
     static void SetDayClaimed();
-
-    /// Plays a sound effect by its name ("clap", "unlockSkin"). Set by the sound manager; empty
-    /// until then, and the facade then plays nothing.
-    static inline std::function<void(std::string_view sfxName)> playSfx;
 
 protected:
     void Start() override;

@@ -2,6 +2,7 @@
 // their storage, delayed plays, the coin throttle, music fades and the advertisement muting.
 #include <gtest/gtest.h>
 
+#include "data/PrefInfo.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioPlayer.h"
@@ -48,6 +49,16 @@ TEST_F(SoundTest, SwitchesAreOnExactlyWhenTheStoredValueIsOne) {
         probe.FetchData();
         EXPECT_EQ(probe.IsActivating(c.type), c.on) << c.key << " stored " << c.stored;
     }
+}
+
+TEST_F(SoundTest, UnlockingAnItemClapsAndPlaysTheUnlockSound) {
+    Make();
+    Frames(1);
+    PrefInfo::SetUnlocked(4, true, 2);
+    Frames(1);
+    EXPECT_TRUE(PrefInfo::IsUnlocked(4, 2));
+    EXPECT_EQ(Played("sounds/clap"), 1);
+    EXPECT_EQ(Played("sounds/unlock"), 1);
 }
 
 TEST_F(SoundTest, FirstStartPlaysTheThemeAndSwitchChangesAreStored) {
