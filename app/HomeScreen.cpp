@@ -42,13 +42,17 @@ void BuildHomeUI(GameObject& manager) {
     AddLabel(panel, "Title", "RUNGLE", {0, 520}, {1000, 200}, 170, INK, INK_DARK);
     AddLabel(panel, "Tagline", "Climb from word to word,<br>one letter at a time", {0, 350}, {900, 180}, 54, MUTED,
              MUTED_DARK);
-    const char* ladder[] = {"COLD", "CORD", "WORD", "WARM"};
-    for (int row = 0; row < 4; ++row) {
+    // The example obeys the rule it shows: one letter changes per rung.
+    const char* ladder[] = {"COLD", "CORD", "WORD", "WARD", "WARM"};
+    constexpr int rungs = 5;
+    GameObject& example = Box(panel, "Ladder", {0, 0}, {420, 520});
+    for (int row = 0; row < rungs; ++row) {
+        GameObject& rung = Box(example, "Rung" + std::to_string(row), {0, 200 - row * 92.0f}, {420, 84});
         for (int i = 0; i < 4; ++i) {
-            GameObject& tile = Box(panel, "Tile", {(i - 1.5f) * 104, 170 - row * 104.0f}, {92, 92});
-            const bool end = row == 0 || row == 3;
+            GameObject& tile = Box(rung, "Tile" + std::to_string(i), {(i - 1.5f) * 94, 0}, {84, 84});
+            const bool end = row == 0 || row == rungs - 1;
             Paint(tile, "tile", end ? SOFT : CARD, end ? SOFT_DARK : CARD_DARK);
-            AddLabel(tile, "Letter", std::string(1, ladder[row][i]), {0, 0}, {92, 92}, 56, INK, INK_DARK);
+            AddLabel(tile, "Letter", std::string(1, ladder[row][i]), {0, 0}, {84, 84}, 52, INK, INK_DARK);
         }
     }
 
