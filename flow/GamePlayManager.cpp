@@ -1,8 +1,11 @@
 #include "flow/GamePlayManager.h"
 
+#include "flow/GameController.h"
+#include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
+#include "presentation/SoundManager.h"
 #include "puzzle/LevelManager.h"
 
 namespace rungle {
@@ -53,8 +56,15 @@ void GamePlayManager::SetupLevel(int level) {
 }
 
 void GamePlayManager::BackToHome() {
-    if (current_) current_->OnBackHome();
-    // The music fade and the flow's Clear come with the sound and level flow issues.
+    if (current_) {
+        current_->OnBackHome();
+        if (SoundManager::Instance) SoundManager::Instance->FadeMusicVolume(0.9f, 1);
+    }
+    // The flow's Clear reaches the current controller's OnBackHome a second time; that is its
+    // contract (a controller leaving home twice stays home).
+    if (GameController::Instance) GameController::Instance->Clear();
 }
+
+bool GamePlayManager::IsPointerOverUIObject() { return EventSystem::IsPointerOverUI(); }
 
 }  // namespace rungle

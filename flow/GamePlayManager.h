@@ -26,7 +26,11 @@ public:
     void Clear();
     void Replay();
     void SetupLevel(int level);
+    /// The current controller goes home and the music fades back to 0.9 over 1 s; then the
+    /// level flow clears, whether or not there was a controller.
     void BackToHome();
+    /// True when an interface element lies under the current pointer position.
+    static bool IsPointerOverUIObject();
     /// Does nothing: the current controller is chosen when the manager wakes.
     void SetGamePlayController(GameplayControllerAbstract* controller) { (void)controller; }
 

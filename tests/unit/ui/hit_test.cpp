@@ -1,4 +1,5 @@
 // Hit testing and buttons: the topmost active element that takes pointer input gets the press.
+#include "flow/GamePlayManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -34,6 +35,13 @@ TEST_F(HitTest, AButtonClicksAndAnImageOverItBlocks) {
     Tap({600, 500});  // on the button beside it
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(EventSystem::Raycast({450, 500}) == button);
+}
+
+TEST_F(HitTest, TheGameplayManagerAsksWhetherThePointerIsOverTheInterface) {
+    Tap({500, 500});
+    EXPECT_TRUE(GamePlayManager::IsPointerOverUIObject());
+    Tap({900, 1700});  // nothing there
+    EXPECT_FALSE(GamePlayManager::IsPointerOverUIObject());
 }
 
 TEST_F(HitTest, HitPaddingGrowsTheButtonsTargetOnEverySide) {
