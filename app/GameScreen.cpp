@@ -125,6 +125,13 @@ void BuildGameUI(GameObject& manager, Rungle_GameplayController& puzzle) {
     } else {
         IconButton(panel, "Button_Replay", Icon::REPLAY, {-325, 880}, 120, [&game] { game.Button_Replay(); });
     }
+    // The level between the two pairs of buttons; the level catalogue writes it ("Level 12").
+    AddLabel(panel, "LevelTitle", "", {0, 894}, {420, 90}, 60);
+    GameObject& randomTag = Box(panel, "RandomTag", {0, 836}, {240, 44});
+    Paint(randomTag, "pill", ACCENT, 0x8FB3FF);
+    AddLabel(randomTag, "Text", "RANDOM", {0, 0}, {240, 44}, 30, 0xFFFFFF, PAPER_DARK);
+    randomTag.SetActive(false);
+    game.randomTag = &randomTag;
     IconButton(panel, "Button_Share", Icon::SHARE, {325, 880}, 120, [&game] { game.Button_Share(); });
     IconButton(panel, "Button_Setting", Icon::SETTINGS, {460, 880}, 120, [&game] { game.Button_Setting(); });
 

@@ -135,6 +135,7 @@ void BuildMainScene(Scene& scene) {
     GameObject& panels = Fill(canvas, "PanelManager");
     BuildHomeUI(panels);
     BuildGameUI(panels, puzzle);
+    if (GameObject* title = panels.Find("GameUI/LevelTitle")) levels.levelText.push_back(title->GetComponent<Text>());
     BuildWinUI(panels);
     BuildSettingUI(panels);
     BuildMessageUI(panels);

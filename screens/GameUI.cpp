@@ -10,6 +10,7 @@
 #include "platform/Time.h"
 #include "presentation/BoosterButton.h"
 #include "presentation/SoundManager.h"
+#include "puzzle/LevelManager.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "screens/HomeUI.h"
 #include "screens/SettingUI.h"
@@ -54,6 +55,8 @@ void GameUI::SetupBoosterButton() {
 
 void GameUI::Update() {
     if (delayTimer > 0) delayTimer -= Time::deltaTime();
+    const bool random = LevelManager::Instance && LevelManager::Instance->isRandom;
+    if (randomTag && randomTag->activeSelf() != random) randomTag->SetActive(random);
 }
 
 void GameUI::OpenShop() {
@@ -131,13 +134,21 @@ void GameUI::Button_Share() {
 Sequence GameUI::ShareIE() {
     co_await WaitEndOfFrame();
     // No share sheet on the desktop: the text and the link go to the clipboard, with a short note.
-    const std::string text = std::string(SHARE_SUBJECT) + "\n" + SHARE_TEXT + "\n" + storeLink;
-    const bool copied = Clipboard::SetText(text);
+    const bool copied = Clipboard::SetText(ShareText());
     Log::Info(std::string("Share result: ") + (copied ? "Completed" : "Failed") + ", selected app: clipboard");
     if (copied && shareNotice) {
         shareNotice->SetActive(true);
         StartCoroutine(HideShareNoticeIE());
     }
+}
+
+std::string GameUI::ShareText() const {
+    const LevelManager* levels = LevelManager::Instance;
+    std::string what = "I'm climbing word ladders in Rungle";
+    if (levels && levels->isRandom) what = "I've climbed every Rungle ladder and I'm on random ones now";
+    else if (levels && levels->currentLevel > 0) what = "I'm on level " + std::to_string(levels->currentLevel) + " of Rungle";
+    return std::string(SHARE_SUBJECT) + "\n" + what +
+           ": from word to word, one letter at a time. Can you climb it?\n" + storeLink;
 }
 
 Sequence GameUI::HideShareNoticeIE() {

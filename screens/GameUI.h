@@ -19,8 +19,7 @@ public:
     /// Set at PostInit; cleared when destroyed and on engine shutdown.
     static inline GameUI* Instance = nullptr;
     /// Subject of the share text; the inner quotes are part of it.
-    static constexpr const char* SHARE_SUBJECT = "Play this \"Quorvid\" game!";
-    static constexpr const char* SHARE_TEXT = "Share content";
+    static constexpr const char* SHARE_SUBJECT = "Play this \"Rungle\" game!";
 
     BoosterButton* hintButton = nullptr;
     BoosterButton* skipButton = nullptr;
@@ -33,6 +32,11 @@ public:
     std::string storeLink;
     /// The short "copied" note shown after a share on the desktop; may be null.
     GameObject* shareNotice = nullptr;
+    /// Shown under the level's title while play has moved on to random levels; may be null.
+    GameObject* randomTag = nullptr;
+
+    /// What Share says: the game, the level being climbed and the store link.
+    std::string ShareText() const;
 
     void PostInit() override;
     void Active() override;
