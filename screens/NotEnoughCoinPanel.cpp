@@ -23,6 +23,7 @@ void NotEnoughCoinPanel::Button_Ad() {
         if (FireBaseManager::Instance) {
             FireBaseManager::Instance->LogEvent("Ads_reward");
             FireBaseManager::Instance->LogEvent("ADS_SHOP");
+            FireBaseManager::Instance->CheckLogAdRewardUser();
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "screens/ShopGemUI.h"
 
+#include <cstdint>
 #include <string>
 
 #include "data/CoinManage.h"
@@ -121,6 +122,7 @@ void ShopGemUI::Button_FreeHint() {
         Instance->AdsReward();
         LogEvent("Ads_reward");
         LogEvent("ADS_SHOP");
+        if (FireBaseManager::Instance) FireBaseManager::Instance->CheckLogAdRewardUser();
     });
 }
 
@@ -129,7 +131,9 @@ void ShopGemUI::AdsReward() {
     const int balanceBefore = CoinManage::GetGem();
     FlyCoinsToWallet(listTransformOfferButton.empty() ? nullptr : listTransformOfferButton[0], FREE_COINS);
     const int level = LevelManager::Instance ? LevelManager::Instance->GetMaxLevelCanPlay(GameMode::Rungle) : 1;
-    Log::Info(Format("LOG SHOP_3 pLevel %s pCoin %d", FireBaseManager::WithLevel("", level).c_str(), balanceBefore));
+    if (FireBaseManager::Instance)
+        FireBaseManager::Instance->LogParam(
+            "SHOP_3", {{"pLevel", FireBaseManager::GetLevel(level)}, {"pCoin", std::int64_t(balanceBefore)}});
 }
 
 }  // namespace rungle
