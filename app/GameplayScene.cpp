@@ -10,7 +10,6 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/PictureFactory.h"
-#include "platform/services/MediationService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -30,6 +29,7 @@
 #include "puzzle/Rungle_Item.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
 #include "puzzle/WordController_Custom.h"
+#include "screens/KeyRouter.h"
 #include "services/FireBaseManager.h"
 
 namespace rungle {
@@ -289,11 +289,8 @@ void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle) {
     physical.submit = [&submit] {
         if (submit.interactable) submit.onClick.Invoke();
     };
-    // A full-screen advertisement covers the game: its keys are not the game's.
-    physical.accepts = [] {
-        const auto* ads = MediationService::GetIfMade();
-        return !ads || !ads->presenting();
-    };
+    // A popup, the rating dialog or a full-screen advertisement over the board takes the keys.
+    physical.accepts = [] { return KeyRouter::BoardHasKeys(); };
 }
 
 void AddGameplayPictures() {

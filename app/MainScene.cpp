@@ -27,6 +27,7 @@
 #include "presentation/ThemeHandler.h"
 #include "puzzle/LevelManager.h"
 #include "puzzle/Rungle_GameplayController.h"
+#include "screens/KeyRouter.h"
 #include "screens/PanelManager.h"
 #include "services/AppTrackingListenner.h"
 #include "services/GameReviewController.h"
@@ -145,6 +146,7 @@ void BuildMainScene(Scene& scene) {
     BuildNotEnoughCoinPanel(panels);
     AdaptPanelsToScreen(panels);
     panels.AddComponent<PanelManager>().openOnStart = Application::SceneValue("openPanel", "");
+    panels.AddComponent<KeyRouter>();
     BuildEffectManager(canvas);
     BuildCoinAddEffect(canvas);
 

@@ -7,7 +7,19 @@
 
 namespace rungle {
 
+namespace {
+
+bool AnyKeyOfOurs() {
+    for (int k = int(Key::A); k <= int(Key::Z); ++k)
+        if (Input::GetKeyDown(static_cast<Key>(k))) return true;
+    return Input::GetKeyDown(Key::Backspace) || Input::GetKeyUp(Key::Backspace) || Input::GetKeyDown(Key::Return);
+}
+
+}  // namespace
+
 void KeyBoardInput::Update() {
+    // Asked only when a key came: whether the board is covered takes a look around the scene.
+    if (!AnyKeyOfOurs()) return;
     if (accepts && !accepts()) {
         // A held Backspace must not go on repeating under whatever took the keyboard.
         if (deleteKey && Input::GetKeyUp(Key::Backspace)) deleteKey->OnPointerUp();
