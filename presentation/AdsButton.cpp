@@ -10,7 +10,7 @@
 
 namespace rungle {
 
-bool AdsButton::IsAvailable() const { return thisButton ? thisButton->interactable : available_; }
+bool AdsButton::IsAvailable() const { return thisButton && thisButton->interactable; }
 
 void AdsButton::SetAvailable() { SetLook(true); }
 void AdsButton::SetUnavailable() { SetLook(false); }
@@ -40,7 +40,9 @@ void AdsButton::SetLook(bool available) {
     if (setPressable) setPressable(available);
 }
 
-void AdsButton::Describe(nlohmann::json& out) const { out["available"] = IsAvailable(); }
+// The dump shows the look last set: a button drawn through setPressable alone (Submit) has no
+// attached Button, so IsAvailable would always read false there.
+void AdsButton::Describe(nlohmann::json& out) const { out["available"] = available_; }
 
 void AdsButton::RemapReferences(const CloneMap& map) {
     thisButton = map.MapComponent(thisButton);

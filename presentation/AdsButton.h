@@ -30,7 +30,7 @@ public:
     /// Told true/false with each look, for a pressable switch that is not a Button; may be empty.
     std::function<void(bool)> setPressable;
 
-    /// thisButton's pressable switch; without a Button, whether the last look was the available one.
+    /// thisButton's pressable switch; false without a Button, whatever the look.
     bool IsAvailable() const;
     void SetAvailable();
     void SetUnavailable();

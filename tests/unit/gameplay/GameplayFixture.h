@@ -9,6 +9,7 @@
 #include "data/StatController.h"
 #include "flow/GameController.h"
 #include "flow/GamePlayManager.h"
+#include "platform/ui/Button.h"
 #include "presentation/AdsButton.h"
 #include "presentation/SoundManager.h"
 #include "presentation/ThemeHandler.h"
@@ -50,7 +51,9 @@ protected:
         board->listItem = {&boardObj.AddChild("Column").AddChild("Row").AddComponent<Rungle_Item>()};
         board->bestText = &bestLabel;
         warning = &screen.AddChild("Warning");
-        submit = &screen.AddChild("Button_Submit").AddComponent<AdsButton>();
+        GameObject& submitObj = screen.AddChild("Button_Submit");
+        submit = &submitObj.AddComponent<AdsButton>();
+        submit->thisButton = &submitObj.AddComponent<Button>();  // so IsAvailable follows the look
 
         GameObject& manager = Top("GamePlayManager");
         GameObject& controllerObj = manager.AddChild("Rungle");

@@ -44,5 +44,14 @@ TEST_F(AdsButtonTest, AMissingPictureLogsOneErrorAndTheLookStillSwitches) {
     EXPECT_FALSE(ads.IsAvailable());
 }
 
+TEST_F(AdsButtonTest, WithoutAButtonItIsNeverAvailable) {
+    auto& ads = Top("Button_Submit").AddComponent<AdsButton>();
+    bool drawn = false;
+    ads.setPressable = [&drawn](bool available) { drawn = available; };
+    ads.SetAvailable();
+    EXPECT_TRUE(drawn) << "the look still switches";
+    EXPECT_FALSE(ads.IsAvailable());
+}
+
 }  // namespace
 }  // namespace rungle::test
