@@ -14,6 +14,10 @@ void Rungle_ButtonDelete::OnPointerDown() {
 }
 
 void Rungle_ButtonDelete::OnPointerUp() {
+    // A tap whose press and release arrive in the same frame (a quick touch, a key tapped in
+    // the browser) never met an update while held: it still deletes its one letter.
+    if (isPressing && count == 0 && Rungle_GameplayController::Instance)
+        Rungle_GameplayController::Instance->OnDeleteClick();
     isPressing = false;
     timer = 0;
 }

@@ -232,5 +232,20 @@ TEST_F(GameplayTest, HoldingDeleteRepeatsFasterAndWithdrawsThePreviousWord) {
     EXPECT_EQ(puzzle->currentWord, left);  // released: no more deletions
 }
 
+TEST_F(GameplayTest, ADeleteTapWithinOneFrameDeletesOneLetter) {
+    SetUp();
+    Type("car");
+    auto& key = Top("Key_Delete").AddComponent<Rungle_ButtonDelete>();
+    key.OnPointerDown();  // press and release land in the same frame's input
+    key.OnPointerUp();
+    Frames(3);
+    EXPECT_EQ(puzzle->currentWord, "ca");
+    key.OnPointerDown();  // a tap held for a frame deletes once too, not twice
+    Frames(1);
+    key.OnPointerUp();
+    Frames(3);
+    EXPECT_EQ(puzzle->currentWord, "c");
+}
+
 }  // namespace
 }  // namespace rungle::test
