@@ -29,7 +29,7 @@ const PUZZLE = 'GamePlayManager/Rungle';
 const LEVEL_1 = ['mitt', 'mite', 'bite'];
 
 // Console lines a healthy run may show: the game's own handled notes and the software GPU's.
-const EXPECTED_WARNINGS = [/no app key configured/, /ScriptProcessorNode is deprecated/, /GPU stall due to ReadPixels/];
+const EXPECTED_WARNINGS = [/no app key configured/, /GPU stall due to ReadPixels/];
 
 async function typeWord(page, word) {
   for (const letter of word) await tap(page, 'Key_' + letter.toUpperCase());
@@ -74,6 +74,8 @@ for (const device of Object.keys(DEVICES)) {
       await tap(page, 'Button_PlayNow');
       await waitActive(page, 'HowtoplayUI');
       await page.waitForFunction(() => window.rungle.audioState() === 'running', null, { timeout: 5000 });
+      assert.equal(await page.evaluate(() => window.rungle.audioPath()), 'worklet');
+      await page.waitForFunction(() => window.rungle.audioFramesPulled() > 22050, null, { timeout: 5000 });
       await page.waitForTimeout(600);  // the popup's entrance
       await page.screenshot({ path: path.join(SHOTS, `web-howto-${device}.png`), scale: 'css' });
       await tap(page, HOWTO_CLOSE);

@@ -233,39 +233,93 @@ mergeInto(LibraryManager.library, {
   },
 
   // ---- audio -------------------------------------------------------------------------------
-  // A script processor pulls the game's mixer on the main thread (no threads, no
-  // SharedArrayBuffer). The context starts suspended until the player's first gesture.
-  $RungleAudio: {ctx: null, node: null, buffer: 0, frames: 2048},
+  // The game's mixer runs on the main thread (no threads, no SharedArrayBuffer). An audio worklet
+  // plays what it is handed and asks for more when its queue runs low; where there is no worklet
+  // (an older browser, a page that is not a secure context) a script processor pulls instead.
+  // The context starts suspended until the player's first gesture.
+  $RungleAudio: {
+    ctx: null, node: null, buffer: 0, frames: 2048, rate: 22050, pulled: 0,
+    // Fills a Float32Array of `count` frames at the context's rate from the mixer.
+    mix: function (count) {
+      var a = RungleAudio, step = a.rate / a.ctx.sampleRate;
+      var need = Math.min(a.frames, Math.ceil(count * step));
+      _rungle_web_audio_pull(a.buffer, need);
+      a.pulled += need;
+      var src = HEAPF32.subarray(a.buffer >> 2, (a.buffer >> 2) + need);
+      var out = new Float32Array(count);
+      if (step === 1) out.set(src.subarray(0, count));
+      else for (var i = 0; i < count; ++i) out[i] = src[Math.min(need - 1, Math.floor(i * step))];
+      return out;
+    },
+    worklet: [
+      'class RungleMixer extends AudioWorkletProcessor {',
+      '  constructor() { super(); this.queue = []; this.offset = 0; this.queued = 0; this.asked = false;',
+      '    this.port.onmessage = (e) => { this.queue.push(e.data); this.queued += e.data.length; this.asked = false; }; }',
+      '  process(inputs, outputs) {',
+      '    const out = outputs[0][0]; let i = 0;',
+      '    while (i < out.length && this.queue.length) {',
+      '      const c = this.queue[0], n = Math.min(out.length - i, c.length - this.offset);',
+      '      out.set(c.subarray(this.offset, this.offset + n), i); i += n; this.offset += n; this.queued -= n;',
+      '      if (this.offset >= c.length) { this.queue.shift(); this.offset = 0; }',
+      '    }',
+      '    if (!this.asked && this.queued < 2048) { this.asked = true; this.port.postMessage(1024); }',
+      '    return true;',
+      '  }',
+      '}',
+      "registerProcessor('rungle-mixer', RungleMixer);"].join('\n'),
+    startWorklet: function () {
+      var a = RungleAudio;
+      var url = URL.createObjectURL(new Blob([a.worklet], {type: 'text/javascript'}));
+      return a.ctx.audioWorklet.addModule(url).then(function () {
+        URL.revokeObjectURL(url);
+        a.node = new AudioWorkletNode(a.ctx, 'rungle-mixer', {numberOfInputs: 0, outputChannelCount: [1]});
+        a.node.port.onmessage = function (e) {
+          var chunk = a.mix(e.data);
+          a.node.port.postMessage(chunk, [chunk.buffer]);
+        };
+        a.node.connect(a.ctx.destination);
+      });
+    },
+    startProcessor: function () {
+      var a = RungleAudio;
+      a.node = a.ctx.createScriptProcessor(a.frames, 0, 1);
+      a.node.onaudioprocess = function (ev) {
+        var out = ev.outputBuffer.getChannelData(0);
+        out.set(a.mix(out.length));
+      };
+      a.node.connect(a.ctx.destination);
+    },
+  },
   rungle_audio_start__deps: ['$RungleAudio', 'malloc'],
   rungle_audio_start: function (rate) {
     if (typeof window === 'undefined') return 0;
     var AC = window.AudioContext || window.webkitAudioContext;
     if (!AC) return 0;
     var a = RungleAudio;
+    a.rate = rate;
     try {
       try { a.ctx = new AC({sampleRate: rate, latencyHint: 'interactive'}); } catch (e) { a.ctx = new AC(); }
-      a.node = a.ctx.createScriptProcessor(a.frames, 0, 1);
     } catch (e) {
       console.warn('audio: no Web Audio (' + e.message + '), running silent');
       return 0;
     }
     a.buffer = _malloc(a.frames * 4);
-    var resampleStep = rate / a.ctx.sampleRate;
-    a.node.onaudioprocess = function (ev) {
-      var out = ev.outputBuffer.getChannelData(0);
-      var need = Math.min(a.frames, Math.ceil(out.length * resampleStep));
-      _rungle_web_audio_pull(a.buffer, need);
-      var src = HEAPF32.subarray(a.buffer >> 2, (a.buffer >> 2) + need);
-      if (resampleStep === 1) out.set(src.subarray(0, out.length));
-      else for (var i = 0; i < out.length; ++i) out[i] = src[Math.min(need - 1, Math.floor(i * resampleStep))];
-    };
-    a.node.connect(a.ctx.destination);
+    if (a.ctx.audioWorklet && window.AudioWorkletNode) {
+      a.startWorklet().catch(function (e) {
+        console.warn('audio: no audio worklet (' + e.message + '); using a script processor');
+        a.startProcessor();
+      });
+    } else {
+      a.startProcessor();
+    }
     var resume = function () { if (a.ctx.state !== 'running') a.ctx.resume(); };
     ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function (type) {
       window.addEventListener(type, resume, {capture: true, passive: true});
     });
     window.rungle = window.rungle || {};
     window.rungle.audioState = function () { return a.ctx ? a.ctx.state : 'none'; };
+    window.rungle.audioFramesPulled = function () { return a.pulled; };
+    window.rungle.audioPath = function () { return a.node ? (a.node.port ? 'worklet' : 'script processor') : 'starting'; };
     return 1;
   },
   rungle_audio_suspend__deps: ['$RungleAudio'],
@@ -402,6 +456,7 @@ mergeInto(LibraryManager.library, {
   // into the asset folder, and announced to the game.
   rungle_page_fetch_late__deps: ['$FS', '$RunglePage'],
   rungle_page_fetch_late: function (listPtr) {
+    if (Module['onFirstPresent']) Module['onFirstPresent']();
     UTF8ToString(listPtr).split('\n').filter(Boolean).forEach(function (path) {
       fetch('late/' + path).then(function (r) {
         if (!r.ok) throw new Error('HTTP ' + r.status);

@@ -48,9 +48,11 @@ async function precache() {
     throw new Error(`sw: ${PRECACHE_LIST} is version ${list.version}, this worker is ${VERSION}; not installing`);
   }
   const cache = await caches.open(CACHE);
-  // cache: "reload" skips the HTTP cache, so a file of the previous version is never taken for
-  // this one. addAll stores all or nothing: a failed file fails the install.
-  await cache.addAll(list.files.map((path) => new Request(inScope(path), { cache: "reload" })));
+  // cache: "no-cache" revalidates with the server: a file the page has just downloaded answers
+  // 304 and is taken from the browser's cache (the first visit does not download the bundle
+  // twice), while a file of the previous version is never taken for this one. addAll stores all
+  // or nothing: a failed file fails the install.
+  await cache.addAll(list.files.map((path) => new Request(inScope(path), { cache: "no-cache" })));
 }
 
 self.addEventListener("activate", (event) => {
