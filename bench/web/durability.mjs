@@ -42,13 +42,16 @@ async function openLevel(page) {
   await page.waitForTimeout(300);  // the screen's entrance
 }
 
-/// Takes back the chain's word, if any, with Backspace held across a frame on the empty row.
+/// Takes back the chain's word, if any (Delete on the empty row), then deletes its letters, which
+/// come back into the row for editing.
 async function takeBack(page) {
   if ((await index(page)) === 0) return;
-  await page.keyboard.down('Backspace');
-  await page.waitForTimeout(40);
-  await page.keyboard.up('Backspace');
+  await tap(page, 'Key_Delete');
   await waitIndex(page, 0);
+  while ((await field(page, PUZZLE, 'currentWord')) !== '') {
+    await tap(page, 'Key_Delete');
+    await page.waitForTimeout(30);
+  }
 }
 
 async function playAndReload(page, word, kind) {
@@ -94,9 +97,7 @@ async function gameRounds(browser, url, kind) {
     await page.waitForFunction(() => !window.rungle.inspect('HowtoplayUI').activeInHierarchy);
     for (let round = 0; round < ROUNDS; ++round) {
       const word = WORDS[round % 2];
-      if (process.env.BENCH_TRACE) console.log(kind, round, 'take back');
       await takeBack(page);
-      if (process.env.BENCH_TRACE) console.log(kind, round, 'play');
       await playAndReload(page, word, kind);
       await openLevel(page);
       const [at, last] = [await index(page), await field(page, PUZZLE, 'lastAnswer')];
