@@ -1,0 +1,88 @@
+// The page's services in Chromium on one phone: share lands on the clipboard where the browser
+// has no share sheet, the analytics store can be read from the console, a remote configuration
+// is fetched from the address the page is given, and a browser without WebGL 2 still draws the
+// game through WebGL 1. Skips with one line when the bundle, Chromium or playwright-core is missing.
+import assert from 'node:assert/strict';
+import { rmSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  DIST, distExists, findChromium, launch, loadPlaywright, phoneContext, serve, tap, waitActive, watchConsole,
+} from './harness.mjs';
+
+const chromium = await loadPlaywright();
+const missing = !distExists() ? 'no web bundle (bash scripts/web/build.sh)'
+  : !chromium ? 'no playwright-core (npm ci --prefix tests/web)'
+  : !findChromium() ? 'no chromium on PATH' : null;
+if (missing) console.log(`web service tests skipped: ${missing}`);
+
+const DEVICE = 'phone-390x844';
+const CONFIG = 'remote-config-test.json';
+
+describe('web services', { skip: missing ?? false }, () => {
+  let server, browser;
+  before(async () => {
+    // A configuration beside the page: a page may only fetch from its own site.
+    writeFileSync(path.join(DIST, CONFIG), JSON.stringify({ AdSetting_time_reward: '42' }));
+    server = await serve();
+    browser = await launch(chromium);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+    rmSync(path.join(DIST, CONFIG), { force: true });
+  });
+
+  test('share puts the game, the level and the link on the clipboard; analytics can be exported', async () => {
+    const context = await phoneContext(browser, DEVICE);
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await waitActive(page, 'HomeUI', 30000);
+    await tap(page, 'Button_PlayNow');
+    await waitActive(page, 'HowtoplayUI');
+    await page.waitForTimeout(600);
+    await tap(page, 'Canvas/PanelManager/HowtoplayUI/Card/Button_Close');
+    await tap(page, 'Button_Share');
+    await page.waitForFunction(() => navigator.clipboard.readText().then((t) => t.length > 0), null, { timeout: 5000 });
+    const text = await page.evaluate(() => navigator.clipboard.readText());
+    assert.match(text, /Rungle/);
+    assert.match(text, /level 1\b/i);
+    assert.match(text, /https?:\/\//);
+    const events = await page.evaluate(() => window.rungle.analytics());
+    assert.ok(events.some((e) => e.kind === 'analytics' && e.name === 'level_start'),
+      'the level start is in the exported events: ' + JSON.stringify(events.map((e) => e.name)));
+    await context.close();
+  });
+
+  test('a remote configuration is fetched from the address the page is given', async () => {
+    const context = await phoneContext(browser, DEVICE);
+    const page = await context.newPage();
+    const seen = watchConsole(page);
+    await page.goto(server.url + '?remoteConfigUrl=' + CONFIG);
+    await waitActive(page, 'HomeUI', 30000);
+    await page.waitForFunction(() => localStorage.getItem('rungle/pref/AdSetting_time_reward') !== null, null, { timeout: 10000 });
+    assert.ok(seen.all.some((line) => /AdSetting_time_reward: 42/.test(line)), 'the fetched value is taken');
+    assert.deepEqual(seen.errors, []);
+    await context.close();
+  });
+
+  test('without WebGL 2 the game draws through WebGL 1', async () => {
+    const webgl1 = await launch(chromium, ['--disable-webgl2']);
+    try {
+      const context = await phoneContext(webgl1, DEVICE);
+      const page = await context.newPage();
+      const seen = watchConsole(page);
+      await page.goto(server.url);
+      await waitActive(page, 'HomeUI', 30000);
+      await page.waitForFunction(() => window.rungle.presents() > 0);
+      assert.ok(seen.all.some((line) => /render: WebGL 1/.test(line)), 'the page fell back to WebGL 1');
+      const shot = await page.screenshot({ scale: 'css' });
+      assert.ok(shot.length > 20000, 'the screen has something on it');
+      assert.deepEqual(seen.errors, []);
+    } finally {
+      await webgl1.close();
+    }
+  });
+});
