@@ -3,12 +3,14 @@
 // is fetched from the address the page is given, and a browser without WebGL 2 still draws the
 // game through WebGL 1. Skips with one line when the bundle, Chromium or playwright-core is missing.
 import assert from 'node:assert/strict';
-import { rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  DIST, distExists, findChromium, launch, loadPlaywright, phoneContext, serve, tap, waitActive, watchConsole,
+  DIST, ROOT, distExists, findChromium, launch, loadPlaywright, phoneContext, serve, tap, waitActive, watchConsole,
 } from './harness.mjs';
 
 const chromium = await loadPlaywright();
@@ -84,5 +86,66 @@ describe('web services', { skip: missing ?? false }, () => {
     } finally {
       await webgl1.close();
     }
+  });
+});
+
+describe('web updates', { skip: missing ?? false }, () => {
+  let copy, server, browser;
+  before(async () => {
+    // A bundle of our own to change under a running game.
+    copy = mkdtempSync(path.join(os.tmpdir(), 'rungle-update-'));
+    cpSync(DIST, copy, { recursive: true });
+    server = await serve(copy);
+    browser = await launch(chromium);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+    rmSync(copy, { recursive: true, force: true });
+  });
+
+  const version = (page) => page.evaluate(() => new Promise((done) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = (e) => done(e.data.version);
+    navigator.serviceWorker.controller.postMessage({ type: 'version' }, [channel.port2]);
+  }));
+
+  test('a new version waits while a game is played and takes over once the game is closed', async () => {
+    const context = await phoneContext(browser, DEVICE);
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await waitActive(page, 'HomeUI', 30000);
+    await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 15000 });
+    const first = await version(page);
+    await tap(page, 'Button_PlayNow');
+    await waitActive(page, 'HowtoplayUI');
+    await page.waitForTimeout(600);
+    await tap(page, 'Canvas/PanelManager/HowtoplayUI/Card/Button_Close');
+    await page.waitForFunction(() => !window.rungle.inspect('HowtoplayUI').activeInHierarchy);
+    await tap(page, 'Key_M');
+
+    // A new release lands on the server while the level is being played.
+    const index = path.join(copy, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8') + '<!-- the next release -->\n');
+    execFileSync(process.execPath, [path.join(ROOT, 'tools/make_precache.mjs'), copy]);
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting), null, { timeout: 15000 });
+
+    // The game goes on with the version it started with.
+    await tap(page, 'Key_I');
+    await page.waitForFunction(() => window.rungle.inspect('GamePlayManager/Rungle').components.some((c) => String(c.currentWord).toUpperCase() === 'MI'), null, { timeout: 10000 });
+    assert.equal(await version(page), first);
+
+    await page.close();
+    const next = await context.newPage();
+    await next.goto(server.url);
+    await waitActive(next, 'HomeUI', 30000);
+    await next.waitForFunction((old) => new Promise((done) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = (e) => done(e.data.version !== old);
+      navigator.serviceWorker.controller.postMessage({ type: 'version' }, [channel.port2]);
+    }), first, { timeout: 15000, polling: 500 });
+    assert.notEqual(await version(next), first);
+    await context.close();
   });
 });
