@@ -93,6 +93,7 @@ void PrefInfo::Start() {
 
 int PrefInfo::GetOpenCount() { return Prefs::GetInt(OPEN_COUNT, 0); }
 void PrefInfo::CountGameOpen() { Prefs::SetInt(OPEN_COUNT, GetOpenCount() + 1); }
+bool PrefInfo::IsFirstStart() { return GetOpenCount() == 1 && Prefs::IsTrusted(); }
 int PrefInfo::ViewAdReward() { return Increment(REWARDAD_COUNT); }
 int PrefInfo::ViewAdInter() { return Increment(INTERAD_COUNT); }
 

@@ -77,6 +77,10 @@ public:
     static int GetOpenCount();
     /// Counts this start; called once per start, before the main scene's stores start.
     static void CountGameOpen();
+    /// True on the first start of a fresh install: the open count is 1 in a store that was read
+    /// whole. A store started afresh in place of a damaged one, or one that could not be opened,
+    /// also counts 1 and proves nothing; the played-data and statistics files are then kept.
+    static bool IsFirstStart();
     /// Counts one rewarded advertisement; returns the new all-time count.
     static int ViewAdReward();
     /// Counts one interstitial advertisement; returns the new all-time count.

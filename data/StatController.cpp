@@ -26,7 +26,7 @@ void StatController::InitStatData() {
     currentStatData = StatData();
     if (!Files::Exists(filePlayDataPath)) {
         ClearStatData();
-    } else if (PrefInfo::GetOpenCount() == 1) {
+    } else if (PrefInfo::IsFirstStart()) {
         // A file left by an earlier install of the game starts over with the new install.
         ClearStatData();
     } else {

@@ -71,6 +71,11 @@ void Files::ResetDataFolder() {
 }
 
 std::optional<std::string> Files::ReadAll(const std::string& path) {
+    if (IsDirectory(path)) {
+        // An ifstream opens a directory and reads nothing, which would pass for an empty file.
+        Log::Error(Format("files: cannot read %s: it is a directory, not a file", path.c_str()));
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (Exists(path)) Log::Error(Format("files: cannot read %s (%s)", path.c_str(), std::strerror(errno)));
@@ -119,6 +124,17 @@ void Files::SetSavedHook(std::function<void(const std::string&, std::string_view
 bool Files::Exists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
+}
+
+bool Files::IsDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<long long> Files::Size(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return static_cast<long long>(st.st_size);
 }
 
 bool Files::MakeFolders(const std::string& path) {

@@ -18,12 +18,16 @@ public:
     /// Resolves the folder from the environment again (after a test changed it).
     static void ResetDataFolder();
 
-    /// The whole file, or nullopt (missing or unreadable: logged unless missing).
+    /// The whole file, or nullopt (missing or unreadable, a directory among them: logged unless
+    /// missing).
     static std::optional<std::string> ReadAll(const std::string& path);
     /// Atomic replace of `path` with `bytes`; false (and a log line) when any step fails, and
     /// then the old file is untouched.
     static bool WriteAtomic(const std::string& path, std::string_view bytes);
     static bool Exists(const std::string& path);
+    static bool IsDirectory(const std::string& path);
+    /// Size in bytes, or nullopt when there is no such file.
+    static std::optional<long long> Size(const std::string& path);
     /// Hears every completed atomic replace, after the rename: a page's backend copies the bytes
     /// into storage that outlives the tab. Empty: nobody listens.
     static void SetSavedHook(std::function<void(const std::string& path, std::string_view bytes)> hook);

@@ -3,49 +3,63 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
 
 // The native store: one SQLite table in WAL mode with synchronous=FULL, so every autocommitted
-// write is on disk when it returns.
+// write is on disk when it returns. Opening tells three failures apart: a file that is not a
+// database (moved aside, the copy kept), a store that is busy (waited for), and one that cannot be
+// used now (full disk, permissions, a directory in its place: left alone, the run keeps its values
+// in memory). Only the first ever starts a fresh store.
 namespace rungle {
 namespace {
 
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
-sqlite3*& Db() {
-    static sqlite3* db = nullptr;
-    return db;
+enum class Opened { Ok, NotADatabase, Unavailable };
+
+struct State {
+    sqlite3* db = nullptr;
+    bool trusted = false;
+};
+
+State& Store() {
+    static State state;
+    return state;
 }
 
-bool Exec(sqlite3* db, const char* sql) {
+/// SQLITE_NOTADB and SQLITE_CORRUPT mean the bytes are not a store; anything else (I/O, full,
+/// read-only, permissions, busy) says nothing about them.
+Opened Classify(int rc) {
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Opened::NotADatabase : Opened::Unavailable;
+}
+
+int Exec(sqlite3* db, const char* sql) {
     char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
-    Log::Error(Format("prefs: %s failed (%s)", sql, err ? err : "?"));
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
     sqlite3_free(err);
-    return false;
+    return rc;
 }
 
-/// Opens, sets durability and reads every row; false when the file is not a sound store.
-bool OpenAndLoad(const std::string& path, sqlite3*& db, std::map<std::string, Prefs::Value>& out) {
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) return false;
-    sqlite3_busy_timeout(db, 2000);
-    if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=FULL")) return false;
-    if (!Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)")) return false;
-    sqlite3_stmt* check = nullptr;
-    bool sound = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-                 sqlite3_step(check) == SQLITE_ROW &&
-                 std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-    sqlite3_finalize(check);
-    if (!sound) return false;
+/// Reads every row; a row without a key or with an unknown kind is left out with a line.
+Opened Load(sqlite3* db, std::map<std::string, Prefs::Value>& out) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) return false;
-    int rc;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return Classify(rc);
+    int skipped = 0;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        switch (sqlite3_column_int(st, 1)) {
+        const unsigned char* keyText = sqlite3_column_text(st, 0);
+        const int kind = sqlite3_column_int(st, 1);
+        if (!keyText || kind < kInt || kind > kString) {
+            ++skipped;
+            continue;
+        }
+        std::string key = reinterpret_cast<const char*>(keyText);
+        switch (kind) {
             case kInt: out[key] = std::int32_t(sqlite3_column_int(st, 2)); break;
             case kFloat: out[key] = float(sqlite3_column_double(st, 2)); break;
             default: {
@@ -55,46 +69,78 @@ bool OpenAndLoad(const std::string& path, sqlite3*& db, std::map<std::string, Pr
         }
     }
     sqlite3_finalize(st);
-    return rc == SQLITE_DONE;
+    if (skipped > 0)
+        Log::Error(Format("prefs: %d stored row(s) have no key or an unknown kind; left out, the rest is read", skipped));
+    return rc == SQLITE_DONE ? Opened::Ok : Classify(rc);
 }
 
-void MoveAside(const std::string& path) {
-    std::string aside = Format("%s.corrupt-%ld", path.c_str(), long(std::time(nullptr)));
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::string from = path + suffix;
-        if (Files::Exists(from)) std::rename(from.c_str(), (aside + suffix).c_str());
-    }
-    Log::Error(Format("prefs: the store at %s is unreadable; moved aside to %s, starting fresh", path.c_str(), aside.c_str()));
+/// Opens for writing, sets durability, checks the file and reads every row.
+Opened OpenAndLoad(const std::string& path, sqlite3*& db, std::map<std::string, Prefs::Value>& out, std::string& why) {
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](int code) {
+        why = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        return Classify(code);
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_busy_timeout(db, 2000);  // another run holding the store: wait for it before giving up
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)"})
+        if ((rc = Exec(db, sql)) != SQLITE_OK) return fail(rc);
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(check);
+    const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+    const bool sound = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
+    if (verdict && !sound) why = reinterpret_cast<const char*>(verdict);
+    sqlite3_finalize(check);
+    if (!sound) return verdict ? Opened::NotADatabase : fail(rc);
+    const Opened loaded = Load(db, out);
+    if (loaded != Opened::Ok) why = sqlite3_errmsg(db);
+    return loaded;
 }
 
-}  // namespace
-
-bool PrefsBackend::Open(const std::string& path, std::map<std::string, Prefs::Value>& values) {
-    Close();
-    sqlite3*& db = Db();
-    if (OpenAndLoad(path, db, values)) return true;
-    sqlite3_close(db);
-    db = nullptr;
-    values.clear();
-    MoveAside(path);
-    if (OpenAndLoad(path, db, values)) return true;
-    Log::Error(Format("prefs: cannot open a store at %s (%s); preferences last only this run", path.c_str(),
-                      db ? sqlite3_errmsg(db) : "no handle"));
-    sqlite3_close(db);
-    db = nullptr;
+bool HasDatabaseHeader(const std::string& path, std::string& why) {
+    static constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+    char head[sizeof kHeader] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return true;  // unreadable: opening says why
+    const std::size_t n = std::fread(head, 1, sizeof head, file);
+    std::fclose(file);
+    if (n == sizeof head && std::memcmp(head, kHeader, sizeof head) == 0) return true;
+    why = n < sizeof head ? Format("it holds only %zu byte(s)", n) : "it does not start with a database header";
     return false;
 }
 
-void PrefsBackend::Close() {
-    if (Db()) sqlite3_close(Db());
-    Db() = nullptr;
+/// For a store that cannot be written: its values for this run, read without changing the file.
+void LoadReadOnly(const std::string& path, std::map<std::string, Prefs::Value>& out) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK && Load(db, out) != Opened::Ok)
+        out.clear();
+    sqlite3_close(db);
 }
 
-bool PrefsBackend::IsOpen() { return Db() != nullptr; }
+/// Renames the file and its journal files aside; the new name, or empty when the file could not
+/// be moved (it is then left in place and nothing starts over it).
+std::string MoveAside(const std::string& path) {
+    std::string aside = Format("%s.damaged-%ld", path.c_str(), long(std::time(nullptr)));
+    for (int n = 2; Files::Exists(aside); ++n)  // never over an earlier copy
+        aside = Format("%s.damaged-%ld-%d", path.c_str(), long(std::time(nullptr)), n);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) return {};
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string from = path + suffix;
+        if (Files::Exists(from) && std::rename(from.c_str(), (aside + suffix).c_str()) != 0)
+            std::remove(from.c_str());  // a journal left behind would be replayed into the fresh store
+    }
+    return aside;
+}
 
-void PrefsBackend::Write(const std::string& key, const Prefs::Value& value) {
-    sqlite3* db = Db();
-    if (!db) return;
+void CloseDb(sqlite3*& db) {
+    sqlite3_close(db);
+    db = nullptr;
+}
+
+bool Upsert(sqlite3* db, const std::string& key, const Prefs::Value& value) {
     sqlite3_stmt* st = nullptr;
     // Bound parameters: keys come from game code and remote configuration alike.
     const char* sql = "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
@@ -108,23 +154,104 @@ void PrefsBackend::Write(const std::string& key, const Prefs::Value& value) {
         if (auto* t = std::get_if<std::string>(&value)) sqlite3_bind_text(st, 3, t->c_str(), int(t->size()), SQLITE_TRANSIENT);
         ok = sqlite3_step(st) == SQLITE_DONE;
     }
-    if (!ok) Log::Error(Format("prefs: cannot save '%s' (%s); it holds for this run only", key.c_str(), sqlite3_errmsg(db)));
     sqlite3_finalize(st);
+    return ok;
+}
+
+bool Remove(sqlite3* db, const std::string& key) {
+    sqlite3_stmt* st = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_bind_text(st, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    return ok;
+}
+
+}  // namespace
+
+bool PrefsBackend::Open(const std::string& path, std::map<std::string, Prefs::Value>& values) {
+    Close();
+    State& store = Store();
+    const std::optional<long long> size = Files::Size(path);
+    if (Files::IsDirectory(path)) {
+        Log::Error(Format("prefs: %s is a directory, not a store; it is left as it is and preferences last only this run",
+                          path.c_str()));
+        return false;
+    }
+    std::string why;
+    // SQLite takes a file shorter than its header for an empty store and would write over it.
+    Opened opened = size && *size > 0 && !HasDatabaseHeader(path, why) ? Opened::NotADatabase
+                                                                       : OpenAndLoad(path, store.db, values, why);
+    if (opened == Opened::Ok) {
+        // An empty file opens as an empty store: whatever it held is gone, so say so.
+        store.trusted = !(size && *size == 0);
+        if (!store.trusted) Log::Error(Format("prefs: the store at %s was an empty file; starting with no saved values", path.c_str()));
+        return true;
+    }
+    CloseDb(store.db);
+    values.clear();
+    if (opened == Opened::Unavailable) {
+        LoadReadOnly(path, values);
+        Log::Error(Format("prefs: cannot open the store at %s (%s); it is left as it is and this run keeps %s in "
+                          "memory only", path.c_str(), why.c_str(),
+                          values.empty() ? "preferences" : "the stored preferences and their changes"));
+        return false;
+    }
+    const std::string aside = MoveAside(path);
+    if (aside.empty()) {
+        Log::Error(Format("prefs: the store at %s is not a database (%s) and cannot be moved aside; it is left as it is "
+                          "and preferences last only this run", path.c_str(), why.c_str()));
+        return false;
+    }
+    Log::Error(Format("prefs: the store at %s is not a database (%s); kept as %s, starting a fresh store", path.c_str(),
+                      why.c_str(), aside.c_str()));
+    if (OpenAndLoad(path, store.db, values, why) == Opened::Ok) return true;  // not trusted: a fresh store
+    Log::Error(Format("prefs: cannot make a fresh store at %s (%s); preferences last only this run", path.c_str(), why.c_str()));
+    CloseDb(store.db);
+    values.clear();
+    return false;
+}
+
+void PrefsBackend::Close() {
+    CloseDb(Store().db);
+    Store().trusted = false;
+}
+
+bool PrefsBackend::IsOpen() { return Store().db != nullptr; }
+
+bool PrefsBackend::IsTrusted() { return Store().db && Store().trusted; }
+
+void PrefsBackend::Write(const std::string& key, const Prefs::Value& value) {
+    sqlite3* db = Store().db;
+    if (db && !Upsert(db, key, value))
+        Log::Error(Format("prefs: cannot save '%s' (%s); it holds for this run only", key.c_str(), sqlite3_errmsg(db)));
 }
 
 void PrefsBackend::Delete(const std::string& key) {
-    sqlite3* db = Db();
-    if (!db) return;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) != SQLITE_DONE) Log::Error(Format("prefs: cannot delete '%s' (%s)", key.c_str(), sqlite3_errmsg(db)));
-    }
-    sqlite3_finalize(st);
+    sqlite3* db = Store().db;
+    if (db && !Remove(db, key)) Log::Error(Format("prefs: cannot delete '%s' (%s)", key.c_str(), sqlite3_errmsg(db)));
 }
 
 void PrefsBackend::DeleteAll() {
-    if (Db()) Exec(Db(), "DELETE FROM prefs");
+    sqlite3* db = Store().db;
+    if (db && Exec(db, "DELETE FROM prefs") != SQLITE_OK)
+        Log::Error(Format("prefs: cannot delete the stored values (%s)", sqlite3_errmsg(db)));
+}
+
+void PrefsBackend::WriteAll(const std::vector<Change>& changes) {
+    sqlite3* db = Store().db;
+    if (!db || changes.empty()) return;
+    bool ok = Exec(db, "BEGIN IMMEDIATE") == SQLITE_OK;
+    for (std::size_t i = 0; ok && i < changes.size(); ++i)
+        ok = changes[i].value ? Upsert(db, changes[i].key, *changes[i].value) : Remove(db, changes[i].key);
+    if (ok) ok = Exec(db, "COMMIT") == SQLITE_OK;
+    if (ok) return;
+    const std::string why = sqlite3_errmsg(db);
+    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+    Log::Error(Format("prefs: cannot save %zu values together, starting with '%s' (%s); none is stored, they hold for "
+                      "this run only", changes.size(), changes.front().key.c_str(), why.c_str()));
 }
 
 }  // namespace rungle

@@ -14,7 +14,7 @@ void Rungle_GameplayController::PlayedData_InitSaveData() {
     filePlayDataPath = PlayedData::DefaultPath();
     currentPlayedData = PlayedData(-1, {});
     // A fresh install (first open) must not pick up a chain left in the folder.
-    if (!Files::Exists(filePlayDataPath) || PrefInfo::GetOpenCount() == 1) (void)PlayedData_ClearPlayData();
+    if (!Files::Exists(filePlayDataPath) || PrefInfo::IsFirstStart()) (void)PlayedData_ClearPlayData();
 }
 
 void Rungle_GameplayController::PlayedData_GetLastPlayData() {
