@@ -187,8 +187,8 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
     medalImage.raycastTarget = false;
     board.bestImages = {&medalImage};
 
+    // The start word follows the look like every other row: fixed boxes left it light in dark mode.
     board.firstItem = &Row(boardObj, "First", {0, kFirstY});
-    board.firstItem->isChangeSprite = false;
 
     // The chain's window starts with two rows, the row being typed at its foot and the word it
     // changes from above it; BoardFit gives it more when the screen has room. The content hangs

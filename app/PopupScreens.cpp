@@ -44,6 +44,17 @@ void BuildCongratulationUI(GameObject& manager) {
     panel.SetActive(false);
 }
 
+namespace {
+
+/// One line of the popup's key to the board: a sample in the board's look, then what it means.
+GameObject& LegendLine(GameObject& card, const std::string& name, float y, const std::string& text) {
+    GameObject& line = Box(card, name, {0, y}, {860, 120});
+    AddLabel(line, "Text", text, {80, 0}, {680, 120}, 40, MUTED, MUTED_DARK);
+    return line;
+}
+
+}  // namespace
+
 void BuildHowtoplayUI(GameObject& manager) {
     GameObject& panel = Fill(manager, "HowtoplayUI");
     auto& howto = panel.AddComponent<HowtoplayUI>();
@@ -53,29 +64,42 @@ void BuildHowtoplayUI(GameObject& manager) {
     AddLabel(card, "Rules",
              "Turn the top word into the bottom word,<br>changing exactly one letter per row;<br>every row must be "
              "a real word.",
-             {0, 550}, {880, 220}, 44, MUTED, MUTED_DARK);
+             {0, 555}, {880, 200}, 44, MUTED, MUTED_DARK);
 
-    // The example ladder types itself row by row; the changed letter lights up.
-    GameObject& ladder = Box(card, "Ladder", {0, 40}, {520, 660});
+    // The example ladder types itself row by row in the board's own box looks (the demo asks the
+    // board for them, in the current mode).
+    constexpr float kBox = 100, kStep = 112;
+    // The ladder and the key sit on an inset of the page colour, as the board's rows do in play.
+    GameObject& inset = Box(card, "Board", {0, 15}, {880, 850});
+    Paint(inset, "tile", PAPER, PAPER_DARK);
+    GameObject& ladder = Box(card, "Ladder", {0, 150}, {4 * kStep, 5 * kStep});
     auto& demo = ladder.AddComponent<LadderDemo>();
-    demo.boxColor = Color::Hex(SOFT);  // the card is white: the boxes must show on it
-    demo.changedColor = Color::Hex(0xCFE0FF);
-    demo.doneColor = Color::Hex(0xBFE6CD);
     for (size_t row = 0; row < demo.words.size(); ++row) {
         demo.letters.emplace_back();
         demo.boxes.emplace_back();
+        GameObject& rowObj = Box(ladder, "Row" + std::to_string(row), {0, 2 * kStep - float(row) * kStep}, {4 * kStep, kBox});
         for (int i = 0; i < 4; ++i) {
-            GameObject& box = Box(ladder, "Box", {(i - 1.5f) * 118, 260 - float(row) * 130}, {106, 106});
+            GameObject& box = Box(rowObj, "Box" + std::to_string(i), {(i - 1.5f) * kStep, 0}, {kBox, kBox});
             auto& image = box.AddComponent<Image>();
-            image.SetPicture("tile");
+            image.SetPicture("BoxDefault");
             image.raycastTarget = false;
             demo.boxes.back().push_back(&image);
-            Text& letter = AddLabel(box, "Letter", "", {0, 0}, {106, 106}, 64, INK, INK);
-            demo.letters.back().push_back(&letter);
+            demo.letters.back().push_back(&AddLabel(box, "Letter", "", {0, 0}, {kBox, kBox}, 62, INK, INK));
         }
     }
-    AddLabel(card, "Tip", "Stuck? A hint plays the next word.<br>Fewest moves earn the gold medal.", {0, -460},
-             {860, 160}, 44, MUTED, MUTED_DARK);
+
+    // What the board's marks and the delete key do, each beside a sample of the real thing.
+    GameObject& marks = LegendLine(card, "LegendMatched", -205,
+                                   "Green: this letter already stands<br>where the bottom word has it.");
+    GameObject& mark = Box(marks, "Sample", {-360, 0}, {kBox, kBox});
+    Paint(mark, "BoxCorrect", 0xFFFFFF, 0xFFFFFF);
+    AddLabel(mark, "Letter", "R", {0, 0}, {kBox, kBox}, 62, 0xFFFFFF, 0xFFFFFF);
+    GameObject& undo = LegendLine(card, "LegendDelete", -335, "DEL on an empty row takes<br>your last word back.");
+    GameObject& key = Box(undo, "Sample", {-360, 0}, {150, kBox});
+    Paint(key, "tile", CARD, CARD_DARK);  // a key of the keyboard
+    AddLabel(key, "Letter", "DEL", {0, 0}, {150, kBox}, 48);
+    AddLabel(card, "Tip", "Stuck? A hint plays the next word.<br>Fewest moves earn the gold medal.", {0, -480},
+             {860, 120}, 40, MUTED, MUTED_DARK);
     AccentButton(card, "Button_Close", "GOT IT", {0, -680}, {560, 160}, [&howto] { howto.Button_Close(); });
     panel.SetActive(false);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/ThemeHandler.h"
 
 namespace rungle {
 
@@ -64,7 +65,9 @@ std::shared_ptr<ReviewOperation> ReviewDialog::LaunchReviewFlow(int reviewInfo) 
     if (launch_) launch_->isDone = true;
     launch_ = std::make_shared<ReviewOperation>();
     stars = 0;
-    Dialog().SetActive(true);
+    GameObject& dialog = Dialog();
+    ShowLook();
+    dialog.SetActive(true);
     return launch_;
 }
 
@@ -83,15 +86,26 @@ GameObject& ReviewDialog::Dialog() {
     dialog_ = &root;
     starImages_.clear();
     root.AddComponent<RectTransform>().Stretch();
-    auto& shade = root.AddComponent<Image>();
+    // A tap beside the card is an answer too ("Not now"), never a tap that does nothing. The
+    // shade is the card's sibling, so a tap on the card's face does not reach it.
+    GameObject& shadeObj = root.AddChild("Shade");
+    shadeObj.AddComponent<RectTransform>().Stretch();
+    auto& shade = shadeObj.AddComponent<Image>();
     shade.SetPicture("white");
     shade.color = Color::Hex(0x000000, 0.55f);
+    shadeObj.AddComponent<Button>().onClick.Add([this, alive = alive_] {
+        if (!*alive) return;
+        Log::Info("review: not now");
+        Finish();
+    });
     GameObject& card = Box(root, "Card", {0, 0}, {860, 700}, "panel", Color::White());
+    cardImage_ = card.GetComponent<Image>();
     GameObject& title = card.AddChild("Title");
     auto& titleRt = title.AddComponent<RectTransform>();
     titleRt.anchoredPosition = {0, 230};
     titleRt.sizeDelta = {780, 100};
     Label(title, "Enjoying Rungle?", 64, Color::Hex(0x1E2A44));
+    titleText_ = title.Find("Text")->GetComponent<Text>();
     for (int i = 0; i < 5; ++i) {
         std::string name = "Star" + std::to_string(i + 1);
         GameObject& star = Box(card, name.c_str(), {-300.0f + 150.0f * float(i), 60}, {130, 130}, "star", Color::Hex(0xC8CCD6));
@@ -99,23 +113,38 @@ GameObject& ReviewDialog::Dialog() {
         star.AddComponent<Button>().onClick.Add([this, i, alive = alive_] {
             if (!*alive) return;
             stars = i + 1;
-            for (size_t k = 0; k < starImages_.size(); ++k)
-                starImages_[k]->color = Color::Hex(int(k) <= i ? 0xF5B82E : 0xC8CCD6);
+            ShowLook();
         });
     }
     GameObject& rate = Box(card, "Button_Rate", {180, -200}, {340, 140}, "pill", Color::Hex(0x2A66D1));
     Label(rate, "Rate", 56, Color::White());
-    rate.AddComponent<Button>().onClick.Add([this, alive = alive_] {
-        if (!*alive) return;
+    rateButton_ = &rate.AddComponent<Button>();
+    rateButton_->targetGraphic = rate.GetComponent<Image>();
+    rateButton_->onClick.Add([this, alive = alive_] {
+        if (!*alive || stars == 0) return;
         Log::Info(Format("review: rated %d stars", stars));
         Finish();
     });
     GameObject& later = Box(card, "Button_NotNow", {-180, -200}, {340, 140}, "pill", Color::Hex(0x8A93A6));
     Label(later, "Not now", 56, Color::White());
     later.AddComponent<Button>().onClick.Add([this, alive = alive_] {
-        if (*alive) Finish();
+        if (!*alive) return;
+        Log::Info("review: not now");
+        Finish();
     });
     return root;
+}
+
+void ReviewDialog::ShowLook() {
+    // The dialog is modal, so the look it opened with holds until it closes.
+    const bool dark = ThemeHandler::IsDark();
+    if (cardImage_) cardImage_->color = Color::Hex(dark ? 0x232938 : 0xFFFFFF);
+    if (titleText_) titleText_->color = Color::Hex(dark ? 0xECEEF2 : 0x1E2A44);
+    const unsigned emptyStar = dark ? 0x4A5468 : 0xC8CCD6;
+    for (size_t k = 0; k < starImages_.size(); ++k)
+        starImages_[k]->color = Color::Hex(int(k) < stars ? 0xF5B82E : emptyStar);
+    // Rate waits for a star: a rating of nothing is not an answer.
+    if (rateButton_) rateButton_->interactable = stars > 0;
 }
 
 }  // namespace rungle

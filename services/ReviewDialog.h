@@ -1,6 +1,7 @@
 #pragma once
 // ReviewDialog: the desktop's review service — an in-game rating dialog of our own, five stars,
-// "Rate" and "Not now". Launching shows it over the active scene; either button ends the launch
+// "Rate" (pressable once a star is chosen) and "Not now" (a tap beside the card too), in the
+// look of the current mode. Launching shows it over the active scene; either button ends the launch
 // without error and hides it. The scene value "reviewService" makes it fail for tests and for a
 // build without a store: "unavailable" fails the request, "refuse" fails the launch.
 // Knows nothing of when the game asks.
@@ -11,8 +12,10 @@
 
 namespace rungle {
 
+class Button;
 class GameObject;
 class Image;
+class Text;
 
 class ReviewDialog : public IReviewService {
 public:
@@ -26,9 +29,14 @@ public:
 private:
     GameObject& Dialog();
     void Finish();
+    /// Colours for the current mode and the stars chosen; Rate is pressable once a star is.
+    void ShowLook();
     std::shared_ptr<ReviewOperation> launch_;
     GameObject* dialog_ = nullptr;
     std::vector<Image*> starImages_;
+    Image* cardImage_ = nullptr;
+    Text* titleText_ = nullptr;
+    Button* rateButton_ = nullptr;
     int nextInfo_ = 1;
     /// Read by the dialog's buttons, which may outlive this service when its owner goes first.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
