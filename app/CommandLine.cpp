@@ -21,21 +21,34 @@
 
 namespace rungle {
 
-void Usage() {
-    std::puts(
-        "usage: rungle [options]\n"
-        "  --headless           no window, no audio; run a driver script\n"
-        "  --script FILE        the script to run (default: standard input)\n"
-        "  --data DIR           data folder (default $RUNGLE_DATA or ~/.local/share/rungle)\n"
-        "  --assets DIR         an asset folder searched before the game's own (repeatable)\n"
-        "  --set NAME=VALUE     a scene value (for example isTest=1)\n"
-        "  --scene NAME         the scene to start in\n"
-        "  --seed N             seed of the game's random numbers\n"
-        "  --frame-dt SEC       headless frame time (default 1/60)\n"
-        "  --quiet              log to the log file only\n"
-        "  --notifications      list the scheduled notifications and end\n"
-        "  --analytics          print the recorded analytics events and a summary, and end\n");
+std::string UsageText() {
+    return "usage: rungle [options]\n"
+           "Without options the game opens in a window.\n"
+           "\n"
+           "  --data DIR           where progress, settings and rungle.log are kept\n"
+           "                       (default $RUNGLE_DATA, else $XDG_DATA_HOME/rungle, else\n"
+           "                       ~/.local/share/rungle)\n"
+           "  --version            print the version and end\n"
+           "  --help               print this text and end\n"
+           "\n"
+           "Looking into the data folder:\n"
+           "  --notifications      list the scheduled notifications and end\n"
+           "  --analytics          print the recorded analytics events and a summary, and end\n"
+           "\n"
+           "Testing and development (see docs/driver.md):\n"
+           "  --headless           no window, no audio; run a driver script\n"
+           "  --script FILE        the script to run (default: standard input)\n"
+           "  --assets DIR         an asset folder searched before the game's own (repeatable)\n"
+           "  --set NAME=VALUE     a scene value (for example isTest=1)\n"
+           "  --scene NAME         the scene to start in\n"
+           "  --seed N             seed of the game's random numbers\n"
+           "  --frame-dt SEC       headless frame time (default 1/60)\n"
+           "  --quiet              nothing on the terminal; the log file still gets every line\n";
 }
+
+std::string VersionText() { return "rungle " + Application::version() + "\n"; }
+
+void Usage() { std::fputs(UsageText().c_str(), stdout); }
 
 bool Parse(int argc, char** argv, CommandLine& cl) {
     for (int i = 1; i < argc; ++i) {
@@ -47,6 +60,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
         else if (a == "--notifications") cl.listNotifications = true;
         else if (a == "--analytics") cl.showAnalytics = true;
         else if (a == "--help" || a == "-h") { Usage(); std::exit(0); }
+        else if (a == "--version") { std::fputs(VersionText().c_str(), stdout); std::exit(0); }
         else if ((a == "--script" || a == "--data" || a == "--assets" || a == "--set" || a == "--scene" ||
                   a == "--seed" || a == "--frame-dt") && !(v = value())) {
             std::fprintf(stderr, "rungle: %s needs a value\n", a.c_str());

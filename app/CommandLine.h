@@ -18,9 +18,14 @@ struct CommandLine {
     float frameDtSec = 1.0f / 60.0f;
 };
 
-/// Prints the options.
+/// The options, the player's first, then those for looking into the data folder, then testing.
+std::string UsageText();
+/// "rungle 0.1.0" and a line end.
+std::string VersionText();
+/// Prints UsageText.
 void Usage();
-/// False (after a message) when the command line is malformed.
+/// False (after a message) when the command line is malformed. --help and --version print their
+/// text and end the process.
 bool Parse(int argc, char** argv, CommandLine& cl);
 /// Prints what the notification service holds for the data folder, earliest first, local time.
 int ListNotifications(const CommandLine& cl);

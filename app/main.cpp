@@ -31,6 +31,15 @@ int ShowAnalytics(const CommandLine& cl) {
     return AnalyticsReport::Print(Files::Join(Files::DataFolder(), "analytics.db"), std::cout);
 }
 
+/// The window's terminal shows only what the player can act on, each line once; everything
+/// goes to rungle.log, opened before the window so the display's and sound's lines land in it.
+void StartDesktopLog(const CommandLine& cl) {
+    Log::SetEcho(cl.quiet ? LogEcho::Off : LogEcho::Warnings);
+    if (!cl.app.dataFolder.empty()) Files::SetDataFolder(cl.app.dataFolder);
+    std::string path = Files::Join(Files::DataFolder(), "rungle.log");
+    if (!Log::OpenFile(path)) Log::Warning(Format("cannot write the log file %s; is the data folder writable?", path.c_str()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +49,7 @@ int main(int argc, char** argv) {
     if (cl.listNotifications) return ListNotifications(cl);
     if (cl.showAnalytics) return ShowAnalytics(cl);
     if (cl.headless) return RunHeadless(cl);
+    StartDesktopLog(cl);
     Notifications::SetDisplay(std::make_unique<DesktopNotifier>());
     App app(cl.app);
     Clipboard::SetBackend([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
@@ -60,5 +70,5 @@ int main(int argc, char** argv) {
     };
     hooks.needsRedraw = [&] { return ui.needsRedraw(); };
     hooks.pump = [] { return DesktopNotifier::Pump(); };
-    return RunDesktop(hooks);
+    return RunDesktop(hooks, Files::DataFolder());
 }

@@ -1,6 +1,11 @@
 #pragma once
-// Log: the engine's debug log. Information and error lines with a timestamp, written to stderr
-// and to a log file in the data folder. Tests can capture lines. Never shown to the player.
+// Log: the engine's debug log. Information, warning and error lines with a timestamp, written to
+// the log file in the data folder and, as the entry point chooses, to the terminal. Tests can
+// capture lines. Never shown on the game's screens.
+//
+// Levels: Info is for maintainers; Error is a fault the game survives; Warning is a line for the
+// player, something they can act on (no sound device, a data folder that cannot be written). The
+// desktop program echoes only warnings, each text once, so a player's terminal stays quiet.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -9,7 +14,11 @@
 
 namespace rungle {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Info, Warning, Error };
+
+/// What reaches the terminal: every line (the headless driver), the player's warnings with each
+/// text once (the desktop window), or nothing (--quiet). The log file always gets every line.
+enum class LogEcho { All, Warnings, Off };
 
 struct LogLine {
     LogLevel level;
@@ -20,14 +29,20 @@ struct LogLine {
 class Log {
 public:
     static void Info(std::string_view text);
+    static void Warning(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
-    /// Opens (appends to) the log file; lines go to stderr alone until then.
+    /// Opens (appends to) the log file and writes into it the lines logged before (the last 256).
     static bool OpenFile(const std::string& path);
     static void CloseFile();
-    /// Lines on stderr can be silenced (the driver's --quiet); the file still gets them.
+    /// The path of the open log file; empty when none is open.
+    static std::string FilePath();
+    static void SetEcho(LogEcho echo);
+    /// true: LogEcho::All, false: LogEcho::Off.
     static void SetEcho(bool echoToStderr);
+    /// Where the terminal's lines go; stderr unless a test points it elsewhere.
+    static void SetEchoStream(FILE* stream);
     /// The clock stamped on each line; the engine installs its real-time clock.
     static void SetClock(std::function<double()> realSecNow);
 

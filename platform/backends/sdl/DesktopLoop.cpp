@@ -3,19 +3,29 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Haptics.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/WindowGeometry.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/backends/sdl/SdlAudio.h"
 #include "platform/backends/sdl/SdlHaptics.h"
+#include "platform/backends/sdl/StderrToLog.h"
 #include "platform/render/CanvasScaler.h"
 
 namespace rungle {
 namespace {
+
+/// The log file the player is pointed to.
+std::string LogName() {
+    std::string path = Log::FilePath();
+    return path.empty() ? std::string("rungle.log") : path;
+}
 
 /// Window pixels → canvas units (y up), through the same letterbox the drawing uses.
 Vec2 ToCanvas(float xPx, float yPx, int wPx, int hPx) {
@@ -76,27 +86,85 @@ bool Translate(const SDL_Event& e, Engine& engine, int w, int h, float pointScal
     return true;
 }
 
+/// Opens the sound device, keeping the sound system's own complaints off the terminal; the
+/// player hears of a missing device once, in one line.
+void OpenAudio() {
+    bool open = false;
+    {
+        StderrToLog alsa("audio");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            auto device = SdlAudio::Open();
+            open = device != nullptr;
+            AudioMixer::Get().SetDevice(std::move(device));
+        } else {
+            Log::Info(Format("audio: no audio system (%s)", SDL_GetError()));
+        }
+    }
+    if (!open) Log::Warning(Format("no sound device found; playing without sound (details in %s)", LogName().c_str()));
+}
+
+std::vector<RectI> UsableAreas() {
+    std::vector<RectI> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+/// The window's geometry while it is a normal window; nullopt while maximised, full screen or
+/// minimised, whose sizes are not the ones to open with next time. The position is the frame's:
+/// a window manager places a new window's frame where it is asked, so saving the inside's
+/// position would move the window down by its title bar on every start.
+std::optional<WindowGeometry> NormalGeometry(SDL_Window* window) {
+    Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) return std::nullopt;
+    WindowGeometry g;
+    SDL_GetWindowPosition(window, &g.rect.x, &g.rect.y);
+    SDL_GetWindowSize(window, &g.rect.w, &g.rect.h);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+        g.rect.x -= left;
+        g.rect.y -= top;
+    }
+    return g;
+}
+
+/// SDL's own log messages go to our log (information), not to stderr.
+void RouteSdlLog() {
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char* message) { Log::Info(Format("sdl: %s", message)); },
+                             nullptr);
+}
+
 }  // namespace
 
-int RunDesktop(const DesktopHooks& hooks, int widthPx, int heightPx) {
+int RunDesktop(const DesktopHooks& hooks, const std::string& dataFolder) {
+    RouteSdlLog();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(Format("desktop: cannot start the display (%s)", SDL_GetError()));
+        Log::Warning(Format("cannot open the display (%s); without one, try: xvfb-run -s '-screen 0 1280x1024x24' rungle",
+                            SDL_GetError()));
         return 1;
     }
     // Sound and controller rumble are extras: without them the game runs silent and still.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) AudioMixer::Get().SetDevice(SdlAudio::Open());
-    else Log::Error(Format("desktop: no audio (%s), running silent", SDL_GetError()));
+    OpenAudio();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) Haptics::SetDevice(std::make_unique<SdlHaptics>());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Window* window = SDL_CreateWindow("Rungle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx, heightPx,
+    auto areas = UsableAreas();
+    WindowGeometry place = WindowGeometry::Fit(WindowGeometry::Load(dataFolder), areas);
+    SDL_Window* window = SDL_CreateWindow("Rungle", place.rect.x, place.rect.y, place.rect.w, place.rect.h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) {
-        Log::Error(Format("desktop: cannot open a window (%s)", SDL_GetError()));
+        Log::Warning(Format("cannot open a window (%s)", SDL_GetError()));
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
         return 1;
     }
+    // Smaller than this the phone layout's text becomes unreadable; a smaller display gets all of it.
+    RectI area = areas.empty() ? place.rect : areas.front();
+    SDL_SetWindowMinimumSize(window, std::min(WindowGeometry::MIN_WIDTH, area.w), std::min(WindowGeometry::MIN_HEIGHT, area.h));
+    Log::Info(Format("window: %dx%d at %d,%d", place.rect.w, place.rect.h, place.rect.x, place.rect.y));
+    WindowGeometry lastNormal = place;
     // The canvas takes the window's shape; the screens lay themselves out for it when built.
     auto tellScreen = [renderer] {
         int w = 0, h = 0;
@@ -122,6 +190,9 @@ int RunDesktop(const DesktopHooks& hooks, int widthPx, int heightPx) {
         if (gotEvent) {
             do {
                 if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) tellScreen();
+                if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED ||
+                                                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                    if (auto g = NormalGeometry(window)) lastNormal = *g;
                 if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                   e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
                     exposed = true;
@@ -143,6 +214,8 @@ int RunDesktop(const DesktopHooks& hooks, int widthPx, int heightPx) {
         SDL_RenderPresent(renderer);
         drawn = true;
     }
+    if (auto g = NormalGeometry(window)) lastNormal = *g;
+    lastNormal.Save(dataFolder);
     hooks.shutdown();
     AudioMixer::Get().SetDevice(nullptr);
     Haptics::SetDevice(nullptr);

@@ -1,9 +1,11 @@
 #pragma once
-// DesktopLoop: the game in an SDL2 window — a resizable portrait window (540×960 by default),
-// mouse, touch and keyboard turned into engine input, one engine frame per displayed frame with
-// the real frame time, and drawing through the engine's render hook. Idle frames are cheap: the
-// loop waits for events when nothing asks for a redraw.
+// DesktopLoop: the game in an SDL2 window — a resizable portrait window (540×960 at first, never
+// smaller than 360×640, reopened where it was left: WindowGeometry), mouse, touch and keyboard
+// turned into engine input, one engine frame per displayed frame with the real frame time, and
+// drawing through the engine's render hook. Idle frames are cheap: the loop waits for events
+// when nothing asks for a redraw.
 #include <functional>
+#include <string>
 
 struct SDL_Renderer;
 
@@ -24,7 +26,8 @@ struct DesktopHooks {
     std::function<bool()> pump;
 };
 
-/// Runs until the window closes. Returns the process exit code; 1 when no window can be made.
-int RunDesktop(const DesktopHooks& hooks, int widthPx = 540, int heightPx = 960);
+/// Runs until the window closes; the window's size and place are kept in `dataFolder`. Returns
+/// the process exit code; 1 when no window can be made.
+int RunDesktop(const DesktopHooks& hooks, const std::string& dataFolder);
 
 }  // namespace rungle

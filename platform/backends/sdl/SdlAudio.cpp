@@ -25,7 +25,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
     // SDL converts to whatever the hardware wants, so the callback always sees our format.
     SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
     if (id == 0) {
-        Log::Error(Format("audio: no output device (%s), running silent", SDL_GetError()));
+        Log::Info(Format("audio: no output device (%s)", SDL_GetError()));
         return nullptr;
     }
     SDL_PauseAudioDevice(id, 0);
