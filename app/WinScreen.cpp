@@ -59,7 +59,9 @@ void BuildWinUI(GameObject& manager) {
     AddIcon(ad.gameObject(), "Icon", Icon::PLAY, {-320, 0}, 70, ACCENT, 0x8FB3FF);
     AddLabel(ad.gameObject(), "Text", "WATCH AN AD: COINS x2", {40, 0}, {660, 120}, 46);
     auto& adLook = ad.gameObject().AddComponent<AdsButton>();
-    adLook.setPressable = [&ad](bool on) { ad.interactable = on; };
+    // Unavailable, the offer is not there at all: a button that can only fail is no offer.
+    adLook.thisButton = &ad;
+    adLook.setPressable = [&ad](bool on) { ad.gameObject().SetActive(on); };
     win.adRewardButton = &adLook;
 
     AccentButton(panel, "Button_Next", "NEXT", {90, -780}, {600, 170}, [&win] { win.Button_Next(); }, 80);

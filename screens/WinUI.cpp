@@ -32,8 +32,24 @@ void WinUI::Active() {
     ShowGrade();
     Panel::Active();
     didClickNext = false;
-    if (adRewardButton) adRewardButton->SetAvailable();
+    adWatched = false;
+    adOfferShown_ = false;
+    if (adRewardButton) adRewardButton->SetUnavailable();
+    FollowAdOffer();
     StartCoroutine(RewardIE());
+}
+
+void WinUI::FollowAdOffer() {
+    // Offered only while an advertisement is there to watch, never to end in "Ads not available".
+    const bool ready = !adWatched && MasterControl::Instance && MasterControl::Instance->IsRewardedReady();
+    if (!adRewardButton || ready == adOfferShown_) return;
+    adOfferShown_ = ready;
+    if (ready) adRewardButton->SetAvailable();
+    else adRewardButton->SetUnavailable();
+}
+
+void WinUI::Update() {
+    FollowAdOffer();  // runs only while the screen is shown
 }
 
 void WinUI::Deactive() {
@@ -96,7 +112,8 @@ void WinUI::Button_Ad() {
         const int level = GameController::Instance ? GameController::Instance->currentLevel : 0;
         LogEvent("Ads_reward");
         LogEvent(FireBaseManager::WithLevel("Reward_Endgame_", level));
-        if (Instance->adRewardButton) Instance->adRewardButton->SetUnavailable();
+        Instance->adWatched = true;
+        Instance->FollowAdOffer();
         if (Instance->rewardText) Instance->rewardText->SetText("+" + std::to_string(2 * Instance->Earned()));
         SoundManager::Play(SFX::coinReward);
         Instance->FlyCoins(Instance->Earned());

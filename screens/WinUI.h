@@ -1,6 +1,6 @@
 #pragma once
 // WinUI: the screen after a won level. Shows the coins earned, grants them with a coin flight,
-// offers the same amount again for a rewarded advertisement, shows the statistics block, and leads
+// offers the same amount again for a rewarded advertisement while one is loaded, shows the statistics block, and leads
 // to the next level or home. The amount is the level flow's currentEarnedCoin. Knows nothing of
 // grading.
 #include "platform/InstanceSlots.h"
@@ -32,6 +32,8 @@ public:
     bool didClickNext = false;
     /// The reward step of the opening has run: the coins are on their way or granted.
     bool activeDone = false;
+    /// The advertisement was watched on this showing: the offer stays hidden.
+    bool adWatched = false;
     /// Seconds from opening to the coin flight. 1.1.
     float rewardDelaySec = 1.1f;
 
@@ -45,6 +47,7 @@ public:
     void Button_Ad();
 
 protected:
+    void Update() override;
     void OnApplicationFocus(bool) override { didClickNext = false; }
     void OnApplicationPause(bool) override { didClickNext = false; }
 
@@ -55,6 +58,9 @@ private:
     /// Flies the coins and grants `amount` when they land.
     void FlyCoins(int amount);
     int Earned() const;
+    /// Shows the advertisement offer while a rewarded advertisement is loaded, hides it otherwise.
+    void FollowAdOffer();
+    bool adOfferShown_ = false;
 };
 
 }  // namespace rungle

@@ -9,6 +9,7 @@
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/services/MediationService.h"
 #include "services/Connectivity.h"
 #include "services/FireBaseManager.h"
 #include "services/MasterAdsController.h"
@@ -62,6 +63,12 @@ void MasterControl::ShowRewardedAd(std::function<void(bool)> callback) {
     rewardCallBack = std::move(callback);
     if (Controller::IsTest() || turnOffAdsForTest) OnRewardedAd();
     else if (adsController) adsController->ShowRewardedVideo();
+}
+
+bool MasterControl::IsRewardedReady() const {
+    if (Controller::IsTest() || turnOffAdsForTest) return true;
+    const auto* service = MediationService::GetIfMade();
+    return service && !service->presenting() && service->IsReady(AdUnit::Rewarded);
 }
 
 void MasterControl::OnRewardedAd() {

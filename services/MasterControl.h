@@ -34,6 +34,9 @@ public:
     static constexpr float INIT_DELAY_SEC = 0.5f;
 
     void ShowRewardedAd(std::function<void(bool)> callback);
+    /// A rewarded request would show an advertisement now (one is loaded and none is on screen),
+    /// or pays at once under a test switch. Screens offer a reward only while this holds.
+    bool IsRewardedReady() const;
     void OnRewardedAd();
     void OnFail();
     bool ShowInterstitialAd(bool onlyCheckTime);
