@@ -1,5 +1,6 @@
 #include "data/CoinManage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -44,6 +45,30 @@ void CoinManage::InitCoin(int amount) {
     if (amount >= 0) SetGem(amount);
 }
 
-void CoinManage::Start() { onCoinChange.Invoke(); }
+void CoinManage::StoreWinReward(int amount) {
+    if (amount <= 0) return;
+    Prefs::SetInt(WIN_REWARD_PENDING, PendingWinReward() + amount);
+}
+
+int CoinManage::PendingWinReward() { return std::max(0, Prefs::GetInt(WIN_REWARD_PENDING, 0)); }
+
+void CoinManage::ClaimWinReward() {
+    const int owed = PendingWinReward();
+    if (owed == 0 && !Prefs::HasKey(WIN_REWARD_PENDING)) return;
+    Prefs::Transaction([owed] {
+        Prefs::DeleteKey(WIN_REWARD_PENDING);
+        AddGem(owed);
+    });
+}
+
+void CoinManage::Start() {
+    if (PendingWinReward() > 0) {
+        // The game closed on the win screen before the coins landed: they are the player's.
+        Log::Info(Format("wallet: %d coins of an earlier win were not shown landing; paid now", PendingWinReward()));
+        ClaimWinReward();  // fires onCoinChange
+        return;
+    }
+    onCoinChange.Invoke();
+}
 
 }  // namespace rungle

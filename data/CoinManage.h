@@ -14,6 +14,8 @@ namespace rungle {
 class CoinManage : public ComponentOf<CoinManage> {
 public:
     static constexpr const char* GEM = "GEM";
+    /// Coins of a win stored with the win and not yet shown landing in the wallet.
+    static constexpr const char* WIN_REWARD_PENDING = "WinRewardPending";
 
     /// Coins held; 0 on a fresh install.
     static int GetGem();
@@ -26,6 +28,15 @@ public:
     static void FirstOpenInit();
     /// SetGem for 0 or more; nothing otherwise.
     static void InitCoin(int amount);
+    /// Stores a win's coins as owed, in the caller's transaction with the win itself, so closing
+    /// the game before the coin burst lands loses nothing. Paid by ClaimWinReward.
+    static void StoreWinReward(int amount);
+    /// Coins owed by a stored win; 0 when none.
+    static int PendingWinReward();
+    /// Moves the owed coins into the wallet in one transaction and fires onCoinChange; nothing
+    /// when none are owed. The burst calls it on landing; the wallet's start pays what an earlier
+    /// run left owed.
+    static void ClaimWinReward();
 
     static inline OnCoinChange onCoinChange;
 

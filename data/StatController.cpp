@@ -15,12 +15,6 @@ void StatController::Start() {
     InitStatData();
 }
 
-void StatController::OnDestroy() {
-    // A save still waiting for its frame is written now rather than lost.
-    if (savePending_) SaveStatData();
-    lifetime_.Cancel();
-}
-
 void StatController::InitStatData() {
     filePlayDataPath = Files::Join(Files::DataFolder(), FILE_NAME);
     currentStatData = StatData();
@@ -60,12 +54,13 @@ void StatController::UpdateStatData(int currentStreak, int bestStreak, int winCo
     currentStatData.bestStreak = std::max(currentStatData.bestStreak, currentStreak);
     currentStatData.winCount = winCount;
     currentStatData.perfectCount = perfectCount;
-    SaveNextFrame();
+    // Saved with the win (before the level is stored as won): a kill never leaves a win uncounted.
+    SaveStatData();
 }
 
 void StatController::ClearStatData() {
     currentStatData = StatData();
-    SaveNextFrame();
+    SaveStatData();
 }
 
 void StatController::RecordWin(bool firstWin, bool perfect) {
@@ -79,21 +74,8 @@ void StatController::RecordSkip() {
 }
 
 bool StatController::SaveStatData() {
-    savePending_ = false;
     if (filePlayDataPath.empty()) filePlayDataPath = Files::Join(Files::DataFolder(), FILE_NAME);
     return Files::WriteAtomic(filePlayDataPath, StatDataFile::Encode(currentStatData));
-}
-
-void StatController::SaveNextFrame() {
-    // Several changes in one frame make one save of the latest numbers.
-    if (savePending_) return;
-    savePending_ = true;
-    SaveNextFrameIE(lifetime_.Token());
-}
-
-Task<> StatController::SaveNextFrameIE(CancellationToken token) {
-    co_await Yield(token);  // cancelled when this object is destroyed: `this` is not touched then
-    if (savePending_) SaveStatData();
 }
 
 }  // namespace rungle

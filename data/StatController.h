@@ -1,7 +1,7 @@
 #pragma once
 // StatController: the player's statistics — current and best win streak, levels won, perfect
-// wins — held in memory and kept in "StatData.dat" in the data folder. Readers see a change at
-// once; the file follows one frame later. A missing, unreadable or damaged file never stops the
+// wins — held in memory and kept in "StatData.dat" in the data folder. Every change is saved at
+// once, so the file never lags a win. A missing, unreadable or damaged file never stops the
 // game: it is logged, the numbers start at zero and the next save replaces it. Knows nothing of
 // levels or grading: the puzzle hands in the new numbers.
 #include <cstdint>
@@ -39,10 +39,10 @@ public:
     /// Reads the file into currentStatData; false (logged, numbers unchanged) when it is missing,
     /// unreadable or damaged.
     bool GetStatData();
-    /// Takes the new numbers now and saves them next frame. The best streak never goes down and
-    /// is raised to currentStreak when that is higher.
+    /// Takes the new numbers and saves them at once, with the win or skip they count. The best
+    /// streak never goes down and is raised to currentStreak when that is higher.
     void UpdateStatData(int currentStreak, int bestStreak, int winCount, int perfectCount);
-    /// All four to 0, saved next frame.
+    /// All four to 0, saved at once.
     void ClearStatData();
     /// Writes currentStatData now; false (logged, numbers kept) when the write fails.
     bool SaveStatData();
@@ -54,20 +54,9 @@ public:
     void RecordSkip();
 
     StatController() = default;
-    /// Copies carry the numbers, not the pending save.
-    StatController(const StatController& other)
-        : ComponentOf(other), currentStatData(other.currentStatData), filePlayDataPath(other.filePlayDataPath) {}
 
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    void SaveNextFrame();
-    Task<> SaveNextFrameIE(CancellationToken token);
-
-    bool savePending_ = false;
-    CancellationTokenSource lifetime_;
 };
 
 }  // namespace rungle

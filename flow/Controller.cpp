@@ -35,8 +35,10 @@ void Controller::FetchFirebaseDone() {
     onFirebaseFetchDone.Invoke();
     if (Prefs::GetInt("tutorial_reward", 0) != 0) return;
     if (Prefs::HasKey("start_coin")) return;
-    Prefs::SetInt("start_coin", 1);
-    CoinManage::AddGem(START_COIN);
+    Prefs::Transaction([] {  // the mark and the coins it stands for go together
+        Prefs::SetInt("start_coin", 1);
+        CoinManage::AddGem(START_COIN);
+    });
 }
 
 void Controller::SetUpHome() {

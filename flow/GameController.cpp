@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/CoinManage.h"
 #include "data/PrefInfo.h"
 #include "flow/GamePlayManager.h"
 #include "platform/Application.h"
@@ -174,8 +175,10 @@ void GameController::QuickSkip() {
     if (currentLevel < TotalLevels(currentMode)) {
         const int next = currentLevel + 1;
         if (!PrefInfo::IsLevelOpenned(next, currentMode)) {
-            PrefInfo::OpenLevel(next, currentMode);
-            PrefInfo::SetTotalUnlockedLevel(PrefInfo::GetTotalUnlockedLevel(currentMode) + 1, currentMode);
+            Prefs::Transaction([&] {  // the level and the count that counts it go together
+                PrefInfo::OpenLevel(next, currentMode);
+                PrefInfo::SetTotalUnlockedLevel(PrefInfo::GetTotalUnlockedLevel(currentMode) + 1, currentMode);
+            });
         }
         SetUp(next, currentMode, false);
         return;
@@ -239,18 +242,23 @@ void GameController::FinishLevel() {
     isPlaying = false;
     isLevelDone = true;
     Log::Info("FINISH LEVEL " + std::to_string(currentLevel));
-    if (PrefInfo::IsLevelPassed(currentLevel, currentMode)) {
-        isFirstTimePassLevel = false;
-    } else {
-        isFirstTimePassLevel = true;
-        PrefInfo::PassLevel(currentLevel, currentMode);
-        // After the last level this opens one past it, which has no record: the unlocked total
-        // then exceeds the level count, as the progress keys have always counted it.
-        if (!PrefInfo::IsLevelOpenned(currentLevel + 1, currentMode)) {
-            PrefInfo::OpenLevel(currentLevel + 1, currentMode);
-            PrefInfo::SetTotalUnlockedLevel(PrefInfo::GetTotalUnlockedLevel(currentMode) + 1, currentMode);
+    isFirstTimePassLevel = !PrefInfo::IsLevelPassed(currentLevel, currentMode);
+    const int grade = Rungle_GameplayController::Instance ? Rungle_GameplayController::Instance->lastBestResult : 2;
+    currentEarnedCoin = CoinsFor(grade, isFirstTimePassLevel);
+    // The win, the next level, its count and the coins are one change of the store: a kill
+    // leaves all of them or none. The win screen's coin burst only shows the coins landing.
+    Prefs::Transaction([&] {
+        if (isFirstTimePassLevel) {
+            PrefInfo::PassLevel(currentLevel, currentMode);
+            // After the last level this opens one past it, which has no record: the unlocked total
+            // then exceeds the level count, as the progress keys have always counted it.
+            if (!PrefInfo::IsLevelOpenned(currentLevel + 1, currentMode)) {
+                PrefInfo::OpenLevel(currentLevel + 1, currentMode);
+                PrefInfo::SetTotalUnlockedLevel(PrefInfo::GetTotalUnlockedLevel(currentMode) + 1, currentMode);
+            }
         }
-    }
+        CoinManage::StoreWinReward(currentEarnedCoin);
+    });
     CheckRandom();
     StartCoroutine(DoShowWin());
 }
@@ -258,8 +266,6 @@ void GameController::FinishLevel() {
 Sequence GameController::DoShowWin() {
     const bool shown = MasterControl::Instance && MasterControl::Instance->ShowInterstitialAd(false);
     if (!shown && AppTrackingListenner::Instance) AppTrackingListenner::Instance->ShowPopUp();
-    const int grade = Rungle_GameplayController::Instance ? Rungle_GameplayController::Instance->lastBestResult : 2;
-    currentEarnedCoin = CoinsFor(grade, isFirstTimePassLevel);
     co_await WaitSeconds(timeWaitShowWin);
     PlayWinSounds();
     ShowGameUI(false);

@@ -72,7 +72,7 @@ Sequence WinUI::RewardIE() {
     co_await WaitSeconds(rewardDelaySec);
     activeDone = true;
     SoundManager::Play(SFX::coinReward);
-    FlyCoins(Earned());
+    FlyWinRewardToWallet(rewardTrans);  // the win stored these coins; the burst shows them landing
 }
 
 void WinUI::FlyCoins(int amount) {
@@ -81,14 +81,14 @@ void WinUI::FlyCoins(int amount) {
 }
 
 void WinUI::RewardAction() {
-    CoinManage::AddGem(Earned());
+    CoinManage::ClaimWinReward();
     SoundManager::Play(SFX::singleCoin);
 }
 
 void WinUI::Button_Next() {
     if (didClickNext) return;
     didClickNext = true;
-    if (!activeDone) CoinManage::AddGem(Earned());
+    if (!activeDone) CoinManage::ClaimWinReward();
     SoundManager::Play(SFX::clickSFX);
     Deactive();
     if (GameController::Instance) GameController::Instance->NextLevel();
@@ -96,7 +96,7 @@ void WinUI::Button_Next() {
 
 void WinUI::Button_Home() {
     if (didClickNext) return;
-    if (!activeDone) CoinManage::AddGem(Earned());
+    if (!activeDone) CoinManage::ClaimWinReward();
     if (CoinAddEffectUI::Instance) CoinAddEffectUI::Instance->HideAll();
     SoundManager::Play(SFX::clickSFX);
     if (GameController::Instance) GameController::Instance->Clear();

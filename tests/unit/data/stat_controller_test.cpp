@@ -85,9 +85,7 @@ TEST_F(StatControllerTest, WinWinSkipWin) {
     stats.RecordWin(/*firstWin=*/false, /*perfect=*/true);  // a level won before: the streak only
     const StatData expected(1, 2, 2, 2);
     EXPECT_EQ(stats.currentStatData, expected) << "readers see the numbers at once";
-    EXPECT_NE(OnDisk(), expected) << "the file follows a frame later";
-    Frames(1);
-    EXPECT_EQ(OnDisk(), expected);
+    EXPECT_EQ(OnDisk(), expected) << "saved with the win: a kill in the next frame loses no win";
 
     auto& next = StartRun();  // the next start reads them back
     EXPECT_EQ(next.currentStatData, expected);
