@@ -5,12 +5,44 @@
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 namespace rungle {
+
+namespace {
+
+std::unordered_map<std::type_index, int32_t>& TypeIndices() {
+    static std::unordered_map<std::type_index, int32_t> indices;
+    return indices;
+}
+
+/// Per own class, per asked class.
+std::vector<std::vector<int32_t>>& Offsets() {
+    static std::vector<std::vector<int32_t>> offsets;
+    return offsets;
+}
+
+}  // namespace
+
+int32_t ComponentTypes::IndexOf(const std::type_info& type) {
+    auto& indices = TypeIndices();
+    auto [it, added] = indices.try_emplace(std::type_index(type), int32_t(indices.size()));
+    return it->second;
+}
+
+int32_t& ComponentTypes::Offset(int32_t own, int32_t asked) {
+    auto& offsets = Offsets();
+    if (size_t(own) >= offsets.size()) offsets.resize(size_t(own) + 1);
+    auto& row = offsets[size_t(own)];
+    if (size_t(asked) >= row.size()) row.resize(size_t(TypeIndices().size()), UNKNOWN);
+    return row[size_t(asked)];
+}
 
 const std::string& Component::name() const { return owner_->name(); }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ObjectRef.h"
 
 namespace rungle {
 
@@ -57,14 +58,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
     }
     /// Depth-first, this object first. Inactive objects are skipped unless includeInactive.
@@ -97,6 +98,8 @@ public:
     GameObject* FindDeep(std::string_view name) const;
     /// Names from the scene's top object down to this one, joined by '/'.
     std::string Path() const;
+    /// A reference that turns null when this object is freed.
+    ObjectRef Ref();
 
     /// Deep copy of `original` (subtree and components) as the last child of `parent`. The copy
     /// keeps the original's active flags; references between objects of the copied subtree are
@@ -128,6 +131,8 @@ private:
     Scene* sceneOwner_ = nullptr;  ///< set on a scene's root only
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// Made on the first Ref(); its end with the object is what expires the references.
+    std::shared_ptr<const void> aliveToken_;
 };
 
 /// Original → copy, for the objects and components of one Clone call.

@@ -80,11 +80,14 @@ bool SoundManager::IsActivating(AudioType type) const {
 }
 
 void SoundManager::SetActivating(AudioType type, bool active) {
+    // An advertisement mutes the game without storing it: a kill while one is up must not leave
+    // the player's switches off.
+    const bool store = !mutedForAd_;
     switch (type) {
         case AudioType::Sound:
             soundBool_ = active;
             if (!active) StopSFX();
-            Prefs::SetInt(SOUND_KEY, active ? 1 : 0);
+            if (store) Prefs::SetInt(SOUND_KEY, active ? 1 : 0);
             break;
         case AudioType::Vibration:
             vibrateBool_ = active;
@@ -94,7 +97,7 @@ void SoundManager::SetActivating(AudioType type, bool active) {
             musicBool_ = active;
             if (active) PlayMusic(SFX::theme, 0.9f);
             else PauseMusic();
-            Prefs::SetInt(MUSIC_KEY, active ? 1 : 0);
+            if (store) Prefs::SetInt(MUSIC_KEY, active ? 1 : 0);
             break;
     }
 }
@@ -133,7 +136,7 @@ void SoundManager::PlaySFX(SFX name, float volume, float delaySec) {
 
 void SoundManager::PlaySFX(const ClipRef& clip, float volume, float delaySec) {
     // The store, not soundBool: every write of the switch also writes the key.
-    if (!clip || !SwitchOn(SOUND_KEY) || !sfxPlayer) return;
+    if (!clip || mutedForAd_ || !SwitchOn(SOUND_KEY) || !sfxPlayer) return;
     if (delaySec != 0) StartCoroutine(PlayDelayedIE(clip, volume, delaySec));
     else sfxPlayer->PlayOneShot(clip, volume);
 }

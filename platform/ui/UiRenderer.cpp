@@ -42,7 +42,7 @@ void UiRenderer::BuildObject(const GameObject& object, DrawContext& context) {
     if (auto* group = object.GetComponent<CanvasGroup>()) context.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
     if (context.alpha > 0) {
         for (auto& c : object.components())
-            if (auto* g = dynamic_cast<const Graphic*>(c.get())) g->Draw(context);
+            if (auto* g = ComponentCast<const Graphic>(c.get())) g->Draw(context);
         auto* scroll = object.GetComponent<ScrollView>();
         auto* rt = object.GetComponent<RectTransform>();
         bool clipped = scroll && scroll->clip && rt;

@@ -140,13 +140,14 @@ TEST_F(SoundTest, FadesStandStillAtTimeScaleZeroAndASecondTakesOverWhereTheFirst
     EXPECT_FLOAT_EQ(Volume(), 0.1f);
 }
 
-TEST_F(SoundTest, AdvertisementMutesThroughTheStoreAndRestoresTheSwitches) {
+TEST_F(SoundTest, AdvertisementMutesWithoutStoringAndRestoresTheSwitches) {
     Prefs::SetInt("Music", 0);
     auto& s = Make();
     Frames(1);
     s.SetMusicAndSoundAds(false);
-    EXPECT_EQ(Prefs::GetInt("SoundOn", -1), 0);
+    EXPECT_FALSE(Prefs::HasKey("SoundOn")) << "a kill while the ad is up keeps the player's switches";
     EXPECT_EQ(Prefs::GetInt("Music", -1), 0);
+    EXPECT_FALSE(s.soundBool());
     s.PlaySFX(SFX::clickSFX, 1, 0);
     EXPECT_EQ(Played("sounds/click"), 0);
     s.SetMusicAndSoundAds(true);
