@@ -141,6 +141,11 @@ std::string GameObject::Path() const {
     return path;
 }
 
+ObjectRef GameObject::Ref() {
+    if (!aliveToken_) aliveToken_ = std::make_shared<char>(0);
+    return ObjectRef(this, aliveToken_);
+}
+
 GameObject& GameObject::Clone(const GameObject& original, GameObject& parent) {
     CloneMap map;
     // Build the copy detached (no engine hooks yet), then attach it and bring it alive at once.

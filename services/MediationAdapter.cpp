@@ -25,6 +25,12 @@ Scene& TopScene() {
     return e.activeScene() ? *e.activeScene() : e.persistentScene();
 }
 
+/// The object while it is still in a live scene and not on its way out; it goes with its scene.
+GameObject* LiveObject(const ObjectRef& ref) {
+    GameObject* o = ref.Get();
+    return o && !o->isDestroyed() && o->scene() && o->scene()->isLive() ? o : nullptr;
+}
+
 }  // namespace
 
 void MediationAdapter::Awake() {
@@ -226,15 +232,14 @@ void MediationAdapter::HandleImpression(const AdImpression& impression) {
 
 void MediationAdapter::SyncOverlays() {
     const MediationService* s = MediationService::GetIfMade();
-    Engine& e = Engine::Current();
-    GameObject* overlay = e.FindObject(AdOverlay::OBJECT_NAME);
+    GameObject* overlay = LiveObject(overlay_);
     const bool full = s && s->presenting();
-    if (full && !overlay) AdOverlay::Build(TopScene(), *s->presenting() == AdUnit::Rewarded);
-    if (!full && overlay && !overlay->isDestroyed()) GameObject::Destroy(*overlay);
-    GameObject* banner = e.FindObject(AdBanner::OBJECT_NAME);
+    if (full && !overlay) overlay_ = AdOverlay::Build(TopScene(), *s->presenting() == AdUnit::Rewarded).Ref();
+    if (!full && overlay) GameObject::Destroy(*overlay);
+    GameObject* banner = LiveObject(banner_);
     const bool strip = s && s->bannerVisible();
-    if (strip && !banner) AdBanner::Build(TopScene());
-    if (!strip && banner && !banner->isDestroyed()) GameObject::Destroy(*banner);
+    if (strip && !banner) banner_ = AdBanner::Build(TopScene()).Ref();
+    if (!strip && banner) GameObject::Destroy(*banner);
 }
 
 void MediationAdapter::Describe(nlohmann::json& out) const {

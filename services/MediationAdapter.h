@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/ObjectRef.h"
 #include "platform/services/MediationService.h"
 #include "services/IAdsController.h"
 
@@ -78,8 +79,9 @@ private:
     bool covered_ = false;
     double lastRevenueUsd_ = 0;
     std::deque<AdImpression> impressions_;
-    GameObject* overlay_ = nullptr;
-    GameObject* banner_ = nullptr;
+    /// The drawn advertisement and banner while they are up; kept, not looked up each frame.
+    ObjectRef overlay_;
+    ObjectRef banner_;
 };
 
 }  // namespace rungle
