@@ -1,7 +1,13 @@
 // Hint search speed on the game's word list: a typical level, the farthest pair of words, and an
 // end word that cannot be reached (the whole part of the list around the start word is visited),
-// each beside the plain string search it replaces. Run: rungle_bench --benchmark_filter=Find
+// each beside the plain string search it replaces. The "allocs" counter is heap allocations per
+// search (the chain's vector is reused, as the game can). Run: rungle_bench --benchmark_filter=Find
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 
 #include <deque>
 #include <fstream>
@@ -12,6 +18,24 @@
 #include <vector>
 
 #include "puzzle/HintSearch.h"
+
+// Counts every allocation of the bench program, so a search can show it makes none. A relaxed
+// increment beside malloc does not move the other figures.
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC takes the pairing of this new with free for a mismatch where it inlines a delete.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace rungle {
 namespace {
@@ -97,13 +121,16 @@ void Label(benchmark::State& state, const std::pair<std::string, std::string>& p
 
 void RunFind(benchmark::State& state, std::pair<std::string, std::string> Fixture::*which) {
     const auto& pair = Words().*which;
-    size_t size = 0;
+    std::vector<std::string> chain;
+    Words().search.FindInto(pair.first, pair.second, chain);  // the room for the chain
+    const long before = allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
-        auto chain = Words().search.Find(pair.first, pair.second);
-        size = chain.size();
-        benchmark::DoNotOptimize(chain);
+        Words().search.FindInto(pair.first, pair.second, chain);
+        benchmark::DoNotOptimize(chain.data());
     }
-    Label(state, pair, size);
+    const long made = allocations.load(std::memory_order_relaxed) - before;
+    state.counters["allocs"] = double(made) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    Label(state, pair, chain.size());
 }
 
 void RunPlain(benchmark::State& state, std::pair<std::string, std::string> Fixture::*which) {

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/App.h"
@@ -86,6 +87,34 @@ void BM_LevelFrame(benchmark::State& state) {
     MeasureFrames(state, game);
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+/// The frames of the first hint of a run: the tap's frame and the next, where the hint lands.
+/// Each round boots a fresh game, outside the timing.
+void BM_FirstHintFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<BootedGame>();
+        Prefs::SetInt("TUT_FIRST", 1);
+        if (HomeUI::Instance) HomeUI::Instance->Button_PlayNow();
+        game->Frames(60);
+        auto* puzzle = Rungle_GameplayController::Instance;
+        if (!puzzle || puzzle->currentWordIndex != 0) {
+            state.SkipWithError("the level did not start");
+            return;
+        }
+        state.ResumeTiming();
+        puzzle->Hint();
+        game->Frames(2);
+        state.PauseTiming();
+        if (puzzle->currentWordIndex != 1) {
+            state.SkipWithError("the hint was not played");
+            return;
+        }
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstHintFrames)->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 }  // namespace
 }  // namespace rungle

@@ -35,20 +35,21 @@ class HintSearch::Run {
 public:
     Run(const HintSearch& search, const std::string& word1, const std::string& word2)
         : graph_(*search.graph_), tieClass_(search.tieClass_), word1_(word1), word2_(word2),
-          target_(graph_.Id(word2)),
-          visited_(new bool[size_t(graph_.Size())]()),
-          groupDone_(new bool[size_t(graph_.GroupCount())]()),
-          nodes_(new Node[size_t(graph_.Size()) + 2]) {}
+          target_(graph_.Id(word2)), visited_(search.visited_.get()), groupDone_(search.groupDone_.get()),
+          nodes_(search.nodes_.get()) {}
 
-    std::vector<std::string> Go() {
+    void Go(std::vector<std::string>& chain) {
+        chain.clear();
         // A word outside the graph is never formed, and steps keep the length, so nothing
         // could reach these.
-        if (target_ == WordGraph::kNone || word1_.size() != word2_.size()) return {};
+        if (target_ == WordGraph::kNone || word1_.size() != word2_.size()) return;
+        std::fill_n(visited_, size_t(graph_.Size()), false);
+        std::fill_n(groupDone_, size_t(graph_.GroupCount()), false);
         nodes_[count_++] = {WordGraph::kNone, -1, 0, 0, 0};
         ExpandStart();
         if (found_ < 0) SortFrom(1);
         for (size_t head = 1; found_ < 0 && head < count_; ++head) Expand(int32_t(head));
-        return found_ < 0 ? std::vector<std::string>{} : Chain();
+        if (found_ >= 0) Chain(chain);
     }
 
 private:
@@ -89,12 +90,13 @@ private:
     void Expand(int32_t index) {
         const Node node = nodes_[size_t(index)];
         const size_t begin = count_;
-        bool* const visited = visited_.get();
-        bool* const groupDone = groupDone_.get();
+        bool* const visited = visited_;
+        bool* const groupDone = groupDone_;
         const uint8_t* const tieClass = tieClass_.data();
         const char* const word = graph_.Letters(node.id);
         const int length = graph_.Length(node.id);
-        Node* const out = nodes_.get();
+        const int32_t target = target_;
+        Node* const out = nodes_;
         size_t count = count_;
         for (int p = 0; p < length; ++p) {
             const int32_t group = graph_.GroupOf(node.id, p);
@@ -113,7 +115,7 @@ private:
                 count += !visited[v];
                 visited[v] = true;
                 // The end word is met once only, so meeting it means it is new.
-                if (v == target_) {
+                if (v == target) {
                     count_ = count;
                     found_ = int32_t(count - 1);
                     return;
@@ -145,11 +147,9 @@ private:
         }
     }
 
-    std::vector<std::string> Chain() const {
-        std::vector<std::string> ans;
+    void Chain(std::vector<std::string>& ans) const {
         for (int32_t i = found_; i >= 0; i = nodes_[size_t(i)].dad)
             ans.push_back(i == 0 ? word1_ : graph_.Word(nodes_[size_t(i)].id));
-        return ans;
     }
 
     const WordGraph& graph_;
@@ -157,28 +157,35 @@ private:
     const std::string& word1_;
     const std::string& word2_;
     const int32_t target_;
-    /// Indexed by word id and by group. bool, not a char type: its stores cannot alias the
-    /// other fields, so the hot loop keeps them in registers.
-    std::unique_ptr<bool[]> visited_;
-    std::unique_ptr<bool[]> groupDone_;
-    /// Every node found, in queue order: the start word, each word of the graph at most once,
-    /// and one slot to write a neighbour that turns out not to be new.
-    std::unique_ptr<Node[]> nodes_;
+    /// The search's own buffers (see HintSearch), cleared here rather than allocated.
+    bool* const visited_;
+    bool* const groupDone_;
+    Node* const nodes_;
     size_t count_ = 0;
     int32_t found_ = -1;
 };
 
 HintSearch::HintSearch(const std::vector<std::string>& words, const std::vector<std::string>& common,
                        const std::vector<std::string>& commonEasy)
-    : graph_(std::make_unique<WordGraph>(words)), tieClass_(size_t(graph_->Size()), 2) {
+    : graph_(std::make_unique<WordGraph>(words)), tieClass_(size_t(graph_->Size()), 2),
+      visited_(new bool[size_t(graph_->Size())]), groupDone_(new bool[size_t(graph_->GroupCount())]),
+      nodes_(new Node[size_t(graph_->Size()) + 2]) {
     for (const std::string& w : common)
         if (int32_t id = graph_->Id(w); id != WordGraph::kNone) tieClass_[size_t(id)] = 1;
     for (const std::string& w : commonEasy)
         if (int32_t id = graph_->Id(w); id != WordGraph::kNone) tieClass_[size_t(id)] = 0;
 }
 
+HintSearch::~HintSearch() = default;
+
 std::vector<std::string> HintSearch::Find(const std::string& word1, const std::string& word2) const {
-    return Run(*this, word1, word2).Go();
+    std::vector<std::string> chain;
+    FindInto(word1, word2, chain);
+    return chain;
+}
+
+void HintSearch::FindInto(const std::string& word1, const std::string& word2, std::vector<std::string>& chain) const {
+    Run(*this, word1, word2).Go(chain);
 }
 
 std::vector<std::string> StraightforwardFindPath(const std::string& word1, const std::string& word2,

@@ -29,14 +29,20 @@ public:
     /// among neighbours with equal point (common-easy before common). Builds in about 2 ms.
     HintSearch(const std::vector<std::string>& words, const std::vector<std::string>& common,
                const std::vector<std::string>& commonEasy);
+    ~HintSearch();
+    HintSearch(const HintSearch&) = delete;
+    HintSearch& operator=(const HintSearch&) = delete;
 
     /// The chain from word1 to word2, end word first and word1 last (n moves give n + 1
     /// entries); empty when word2 cannot be reached. word1 need not be in the list and may hold
     /// capitals (its neighbours are formed in lower case); word2 is compared exactly, so a word2
     /// with capitals is never reached. Searching a word from itself gives {w, w} when w is in
-    /// the list. About 30 us for a typical level, under 80 us when the whole list is visited.
-    /// Safe to call from several threads at once.
+    /// the list. About 20 us for a typical level, under 40 us when the whole list is visited.
+    /// One search at a time: the searches share the buffers made with the index.
     std::vector<std::string> Find(const std::string& word1, const std::string& word2) const;
+    /// The same into `chain`, which is emptied first: with room for the chain already there,
+    /// a search allocates nothing (the game's words are short enough to sit inside a string).
+    void FindInto(const std::string& word1, const std::string& word2, std::vector<std::string>& chain) const;
 
     const WordGraph& Graph() const { return *graph_; }
 
@@ -47,6 +53,11 @@ private:
     std::unique_ptr<WordGraph> graph_;
     /// Per word id: 0 common-easy, 1 common, 2 any other word.
     std::vector<uint8_t> tieClass_;
+    /// A search's working memory, made once with the index: found words (by id), groups read
+    /// (by group) and the queue of found nodes (at most every word, the start word and one spare).
+    std::unique_ptr<bool[]> visited_;
+    std::unique_ptr<bool[]> groupDone_;
+    std::unique_ptr<Node[]> nodes_;
 };
 
 /// The same search written plainly, step by step, over strings and a set of words:

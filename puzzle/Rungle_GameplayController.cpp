@@ -31,6 +31,7 @@ std::string Lower(std::string s) {
 void Rungle_GameplayController::Init() {
     RegisterInstance(Instance, this);
     PlayedData_InitSaveData();
+    (void)PrepareHintSearchIE(lifetime_.Token());
     if (!themeListener_)
         themeListener_ = ThemeHandler::onThemeUpdated.Add([this](Theme t, bool dark) { CheckDarkMode(t, dark); });
     // The catalogue outlives a restart, so it reaches the controller through Instance.

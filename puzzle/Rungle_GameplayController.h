@@ -133,11 +133,16 @@ private:
     /// to this level's end word.
     std::optional<std::string> NextOnFoundPath() const;
     void PlayHint(const std::string& hint);
-    /// The search over the loaded word list, built at the first hint; null while the list loads.
+    /// The search over the loaded word list; null while the list loads.
     const HintSearch* Search();
+    /// Builds the search while the game loads (at once when the list is ready, else as soon as
+    /// it is), so the first hint does not pay for it inside a frame of play.
+    Task<> PrepareHintSearchIE(CancellationToken token);
 
     std::unique_ptr<Rungle_LevelData> levelData_;
     std::unique_ptr<HintSearch> hintSearch_;
+    /// The tie lists hintSearch_ was built with.
+    std::string hintSearchLists_;
     CallbackId themeListener_ = 0;
     CancellationTokenSource lifetime_;
 };

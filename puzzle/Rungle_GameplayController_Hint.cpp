@@ -1,7 +1,7 @@
 // The hint of the puzzle controller: the next word of a shortest chain from the last accepted
 // word to the end word, typed into the current row and submitted like any word. Chains found are
 // cached, so hints in a row along the same chain search only once. The search itself is
-// HintSearch, built once over the loaded word list at the first hint.
+// HintSearch, built once over the loaded word list while the game loads.
 #include <algorithm>
 #include <cctype>
 
@@ -89,7 +89,9 @@ Task<> Rungle_GameplayController::HintIE(CancellationToken token) {
 }
 
 const HintSearch* Rungle_GameplayController::Search() {
-    if (hintSearch_) return hintSearch_.get();
+    // Built with other tie lists than the ones set now: build again (only a test does that).
+    const std::string lists = commonWordsAsset + '\n' + commonEasyWordsAsset;
+    if (hintSearch_ && hintSearchLists_ == lists) return hintSearch_.get();
     auto* list = WordController_Custom::Instance;
     // Built only from a complete list: one built early would miss words for the whole run.
     if (!list || !list->IsReady()) return nullptr;
@@ -99,9 +101,18 @@ const HintSearch* Rungle_GameplayController::Search() {
     const auto common = LoadWordList(commonWordsAsset);
     const auto commonEasy = LoadWordList(commonEasyWordsAsset);
     hintSearch_ = std::make_unique<HintSearch>(words, common, commonEasy);
+    hintSearchLists_ = lists;
     Log::Info(Format("hint: search built over %zu words, %zu common, %zu common-easy", words.size(), common.size(),
                      commonEasy.size()));
     return hintSearch_.get();
+}
+
+Task<> Rungle_GameplayController::PrepareHintSearchIE(CancellationToken token) {
+    // Init runs as the main scene comes alive, normally after the loader has waited for the list.
+    if (Search()) co_return;
+    co_await WaitUntil([] { return WordController_Custom::Instance && WordController_Custom::Instance->IsReady(); },
+                       token);
+    (void)Search();
 }
 
 Task<std::vector<std::string>> Rungle_GameplayController::FindPath(std::string word1, std::string word2,
