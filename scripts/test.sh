@@ -20,7 +20,7 @@ echo "== sanitizer build =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run build/asan -DCMAKE_BUILD_TYPE=Debug -DRUNGLE_SANITIZE=ON -DRUNGLE_BENCH=OFF
 echo "== web build =="
-if ! bash scripts/deps.sh --web-tests || ! node -e 'process.exit(+process.versions.node.split(".")[0] < 20)'; then
+if ! bash scripts/deps.sh --web-tests || ! node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)'; then
   echo "web: skipped — the web toolchain (emscripten, node 20 or later, chromium, playwright-core) is not here"
   exit 0
 fi
