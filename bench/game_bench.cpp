@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/backends/headless/Screenshot.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/UiRenderer.h"
 #include "puzzle/Rungle_GameplayController.h"
@@ -87,6 +88,19 @@ void BM_LevelFrame(benchmark::State& state) {
     MeasureFrames(state, game);
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+/// A headless screenshot of the level at 1080×1920, as a driver script takes it: draw list,
+/// rasterising and the PNG file.
+void BM_LevelScreenshot(benchmark::State& state) {
+    BootedGame game;
+    Prefs::SetInt("TUT_FIRST", 1);
+    if (HomeUI::Instance) HomeUI::Instance->Button_PlayNow();
+    game.Frames(120);
+    const std::string path = (std::filesystem::temp_directory_path() / "rungle-bench-shot.png").string();
+    for (auto _ : state)
+        if (!Screenshot::Save(path, 1080, 1920)) state.SkipWithError("the screenshot was not written");
+}
+BENCHMARK(BM_LevelScreenshot)->Unit(benchmark::kMillisecond);
 
 /// The frames of the first hint of a run: the tap's frame and the next, where the hint lands.
 /// Each round boots a fresh game, outside the timing.

@@ -246,8 +246,11 @@ void SoftwareRenderer::DrawTriangle(const Vertex* v[3], const Texture* texture, 
     EdgeWalk edges[3] = {EdgeWalk::Make(p1, p2, start), EdgeWalk::Make(p2, p0, start),
                          EdgeWalk::Make(p0, p1, start)};
     Gradients g = Gradients::Make(v, edges, area);
-    const Bitmap* image = texture ? &texture->Image() : nullptr;
+    // Boxes, bars and the insides of pictures are white texels under a colour: skip sampling.
+    const Bitmap* image = texture && !SamplesOnlyWhite(v, *texture) ? &texture->Image() : nullptr;
     const bool nearest = filter == Filter::Nearest;
+    // One opaque colour over the whole triangle: fill the spans.
+    const bool solid = !image && g.flat && v[0]->color.a == 255;
 
     for (int y = y0; y <= y1; ++y) {
         int spanFrom = x0, spanTo = x1;
@@ -256,6 +259,13 @@ void SoftwareRenderer::DrawTriangle(const Vertex* v[3], const Texture* texture, 
             Attributes a = g.At(edges[1].row, edges[2].row, float(spanFrom - x0));
             uint8_t* dst =
                 &surface.pixels[(size_t(y) * size_t(surface.width) + size_t(spanFrom)) * 4];
+            if (solid) {
+                const Rgba8 c = v[0]->color;
+                const uint8_t pixel[4] = {c.r, c.g, c.b, 255};
+                for (int x = spanFrom; x <= spanTo; ++x, dst += 4) std::memcpy(dst, pixel, 4);
+                for (EdgeWalk& e : edges) e.row += e.dy;
+                continue;
+            }
             for (int x = spanFrom; x <= spanTo; ++x, dst += 4, a.Step(g.dx)) {
                 Rgba8 color = g.flat ? v[0]->color : a.Color();
                 if (image) {
@@ -269,6 +279,40 @@ void SoftwareRenderer::DrawTriangle(const Vertex* v[3], const Texture* texture, 
         }
         for (EdgeWalk& e : edges) e.row += e.dy;
     }
+}
+
+bool SoftwareRenderer::SamplesOnlyWhite(const Vertex* v[3], const Texture& texture) {
+    const Bitmap& image = texture.Image();
+    const int w = image.width, h = image.height;
+    if (w <= 0 || h <= 0) return false;
+    WhiteMap& map = whiteMaps[texture.Id()];
+    if (map.version != texture.Version() || map.others.size() != size_t(w + 1) * size_t(h + 1)) {
+        map.version = texture.Version();
+        map.others.assign(size_t(w + 1) * size_t(h + 1), 0);
+        const size_t stride = size_t(w) + 1;
+        for (int y = 0; y < h; ++y) {
+            uint32_t rowCount = 0;
+            for (int x = 0; x < w; ++x) {
+                rowCount += Texel(image, x, y) != 0xFFFFFFFFu;
+                map.others[size_t(y + 1) * stride + size_t(x + 1)] = map.others[size_t(y) * stride + size_t(x + 1)] + rowCount;
+            }
+        }
+    }
+    // The texels around the vertices' coordinates, with room for the bilinear neighbour and
+    // for rounding in the interpolation; clamped as sampling clamps.
+    float uMin = std::min({v[0]->u, v[1]->u, v[2]->u}), uMax = std::max({v[0]->u, v[1]->u, v[2]->u});
+    float vMin = std::min({v[0]->v, v[1]->v, v[2]->v}), vMax = std::max({v[0]->v, v[1]->v, v[2]->v});
+    if (!std::isfinite(uMin) || !std::isfinite(uMax) || !std::isfinite(vMin) || !std::isfinite(vMax)) return false;
+    auto texelRange = [](float lo, float hi, int size, int& from, int& to) {
+        from = int(std::clamp(std::floor(lo * float(size)) - 2.0f, 0.0f, float(size - 1)));
+        to = int(std::clamp(std::floor(hi * float(size)) + 2.0f, 0.0f, float(size - 1)));
+    };
+    int x0, x1, y0, y1;
+    texelRange(uMin, uMax, w, x0, x1);
+    texelRange(vMin, vMax, h, y0, y1);
+    const size_t stride = size_t(w) + 1;
+    const auto at = [&](int x, int y) { return map.others[size_t(y) * stride + size_t(x)]; };
+    return at(x1 + 1, y1 + 1) - at(x0, y1 + 1) - at(x1 + 1, y0) + at(x0, y0) == 0;
 }
 
 bool SoftwareRenderer::SavePng(const std::string& path) const {

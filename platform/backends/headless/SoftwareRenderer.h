@@ -4,8 +4,11 @@
 // the top-left rule at pixel centres, textures sampled bilinear (or nearest) with clamped edges,
 // texels multiplied by the vertex colour and blended straight-alpha "over", like SDL's
 // SDL_BLENDMODE_BLEND. Knows nothing of windows or scene objects.
+#include <cstdint>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
@@ -36,7 +39,18 @@ public:
     bool SavePng(const std::string& path) const;
 
 private:
+    /// Where a texture is opaque white: a summed count of the other texels, (w + 1) × (h + 1).
+    /// A triangle whose texels all lie in white draws its vertex colour without sampling, which
+    /// is what sampling would give (white times a colour is the colour).
+    struct WhiteMap {
+        int version = 0;
+        std::vector<uint32_t> others;
+    };
     void DrawTriangle(const Vertex* v[3], const Texture* texture, RectI clip);
+    /// True when every texel a triangle with these vertices can sample is opaque white.
+    bool SamplesOnlyWhite(const Vertex* v[3], const Texture& texture);
+
+    std::map<int, WhiteMap> whiteMaps;
 
     const TextureStore& textures;
     Bitmap surface;
