@@ -173,7 +173,7 @@ TEST_F(AdsFlowTest, ARewardedAdvertisementCoversTheGameAndPaysOnlyWhenWatched) {
 TEST_F(AdsFlowTest, AnInterstitialIsServedAtTheNextFixedStep) {
     BootWithAds(1);
     PrefInfo::SetTotalUnlockedLevel(20, GameMode::Rungle);
-    MasterAdsController::countGame = 1;
+    MasterAdsController::countGame = 3;  // the embedded settings allow one every third level
     EXPECT_TRUE(front().ShowInterstitialAd(false));
     Frames(2);
     EXPECT_EQ(Time::timeScale(), 0);

@@ -118,7 +118,7 @@ TEST_F(FireBaseRemoteTest, AFreshOfflineInstallMirrorsTheEmbeddedDefaults) {
     RemoteConfigService::Configure({});
     Boot();
     ASSERT_TRUE(FramesUntil([this] { return fetchDoneCalls == 1; }));
-    EXPECT_EQ(Pref("AdSetting_level"), "2,15,35,60,100");
+    EXPECT_EQ(Pref("AdSetting_level"), "11,35,60,100,150");
     EXPECT_EQ(Pref("tutorial_reward"), "0");
 }
 

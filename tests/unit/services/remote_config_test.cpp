@@ -64,7 +64,7 @@ TEST_F(RemoteConfigTest, WithoutAnAddressTheEmbeddedDefaultsAreServed) {
     RemoteConfigService service({});
     EXPECT_EQ(FetchOnce(service), FetchStatus::Success);
     service.ActivateAsync();
-    EXPECT_EQ(service.GetString("AdSetting_level"), "2,15,35,60,100");
+    EXPECT_EQ(service.GetString("AdSetting_level"), "11,35,60,100,150");
     EXPECT_EQ(service.GetString("tutorial_reward"), "0");
 }
 
