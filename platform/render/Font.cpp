@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/Log.h"
+#include "platform/render/FontCheck.h"
 
 namespace rungle {
 
@@ -49,6 +50,10 @@ std::unique_ptr<Font> Font::Load(const std::string& path, TextureStore& store) {
         return nullptr;
     }
     std::string fileName = path.substr(path.find_last_of('/') + 1);
+    if (std::string why = FontCheck::Problem(*bytes); !why.empty()) {
+        Log::Error(Format("render: %s is not a font that can be read safely (%s); refused, its labels stay empty", path.c_str(), why.c_str()));
+        return nullptr;
+    }
     std::unique_ptr<Font> font(new Font(fileName, std::move(*bytes), store));
     if (!font->Init()) {
         Log::Error(Format("render: %s is not a font stb_truetype can read", path.c_str()));
@@ -58,15 +63,7 @@ std::unique_ptr<Font> Font::Load(const std::string& path, TextureStore& store) {
 }
 
 bool Font::Init() {
-    // stb_truetype trusts its input; check the header so a wrong file cannot send it reading
-    // past the end.
-    if (data.size() < 12) return false;
-    uint32_t tag =
-        uint32_t(data[0]) << 24 | uint32_t(data[1]) << 16 | uint32_t(data[2]) << 8 | data[3];
-    size_t tableCount = size_t(data[4]) << 8 | data[5];
-    bool known =
-        tag == 0x00010000u || tag == 0x74727565u /* true */ || tag == 0x4F54544Fu /* OTTO */;
-    if (!known || 12 + tableCount * 16 > data.size()) return false;
+    // stb_truetype trusts its input: Load has had FontCheck walk everything it reads.
     int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&impl->info, data.data(), offset)) return false;
     stbtt_GetFontVMetrics(&impl->info, &ascentUnits, &descentUnits, &lineGapUnits);

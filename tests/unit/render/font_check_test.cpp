@@ -1,0 +1,101 @@
+// Damaged fonts are refused with the reason before stb_truetype reads them; the game's own fonts
+// pass. Random damage must never crash the loader (run under ASan by scripts/test.sh).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+
+#include "platform/Log.h"
+#include "platform/render/FontCheck.h"
+#include "tests/unit/render/RenderTestFonts.h"
+
+namespace rungle {
+namespace {
+
+std::vector<uint8_t> Bytes(const char* file) {
+    std::ifstream in(test::FontPath(file), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// Byte offset of a table's directory entry.
+std::size_t Entry(const std::vector<uint8_t>& font, const char* tag) {
+    const std::size_t count = std::size_t(font[4]) << 8 | font[5];
+    for (std::size_t i = 0; i < count; ++i)
+        if (std::equal(tag, tag + 4, font.begin() + std::ptrdiff_t(12 + 16 * i))) return 12 + 16 * i;
+    return 0;
+}
+
+void PutU32(std::vector<uint8_t>& font, std::size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) font[at + std::size_t(i)] = uint8_t(v >> (24 - 8 * i));
+}
+
+uint32_t U32(const std::vector<uint8_t>& font, std::size_t at) {
+    return uint32_t(font[at]) << 24 | uint32_t(font[at + 1]) << 16 | uint32_t(font[at + 2]) << 8 | font[at + 3];
+}
+
+TEST(FontCheck, TheGamesFontsPass) {
+    for (const char* file : {"Quicksand-Bold.ttf", "Quicksand-Medium.ttf", "MaterialIcons-Regular.ttf"})
+        EXPECT_EQ(FontCheck::Problem(Bytes(file)), "") << file;
+}
+
+TEST(FontCheck, DamageIsRefusedWithWhatIsWrong) {
+    const std::vector<uint8_t> good = Bytes("Quicksand-Bold.ttf");
+    ASSERT_GT(good.size(), 1000u);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> damage;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"cut in half", [](auto& f) { f.resize(f.size() / 2); }, "runs past the file"},
+        {"glyf offset past the end", [](auto& f) { PutU32(f, Entry(f, "glyf") + 8, uint32_t(f.size())); }, "glyf"},
+        {"loca entry past glyf",
+         [](auto& f) {
+             const std::size_t loca = U32(f, Entry(f, "loca") + 8);
+             PutU32(f, loca + 4, 0x7fffffff);  // long offsets in this font, checked below
+             f[loca + 2] = 0x7f;               // and as short ones
+         },
+         "outside glyf"},
+        {"hmtx shorter than the metrics", [](auto& f) { PutU32(f, Entry(f, "hmtx") + 12, 8); }, "hmtx"},
+        {"cmap subtable past the table",
+         [](auto& f) { PutU32(f, U32(f, Entry(f, "cmap") + 8) + 8, 0x00ffffff); }, "cmap"},
+        {"not a font", [](auto& f) { f.assign(64, 'x'); }, "not a TrueType font"},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> font = good;
+        c.damage(font);
+        const std::string why = FontCheck::Problem(font);
+        EXPECT_NE(why.find(c.says), std::string::npos) << c.name << ": " << why;
+    }
+}
+
+TEST(FontCheck, RandomDamageNeverCrashesTheLoader) {
+    const std::vector<uint8_t> good = Bytes("Quicksand-Bold.ttf");
+    const std::string path = ::testing::TempDir() + "damaged-font.ttf";
+    std::mt19937 random(16);
+    Log::SetEcho(false);
+    int refused = 0;
+    for (int round = 0; round < 150; ++round) {
+        std::vector<uint8_t> font = good;
+        // Flip bytes in the table directory and the small tables, where offsets and counts live.
+        for (int flips = 0; flips < 4; ++flips) font[random() % std::min<std::size_t>(font.size(), 4096)] = uint8_t(random());
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(font.data()), std::streamsize(font.size()));
+        TextureStore store;
+        auto loaded = Font::Load(path, store);
+        if (!loaded) {
+            ++refused;
+            continue;
+        }
+        for (uint32_t c : {0x41u, 0x67u, 0x57u, 0x30u, 0x263Au})  // draw a few glyphs as a label would
+            (void)loaded->Glyph(c, 48), (void)loaded->Advance(c, 48), (void)loaded->Kerning(c, 'A', 48);
+        (void)loaded->RasterizeCentred('Q', 64, 0.8f);
+    }
+    Log::SetEcho(true);
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace rungle
