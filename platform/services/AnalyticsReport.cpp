@@ -20,8 +20,12 @@ std::string Text(sqlite3_stmt* st, int col) {
 double ParamValue(const std::string& paramsJson, const char* name) {
     auto params = nlohmann::json::parse(paramsJson, nullptr, false);
     if (!params.is_array()) return 0;
-    for (auto& p : params)
-        if (p.value("name", "") == name && p["value"].is_number()) return p["value"].get<double>();
+    // Any valid JSON may be stored: entries that are not {"name": text, "value": number} are skipped.
+    for (const auto& p : params) {
+        if (!p.is_object()) continue;
+        const auto n = p.find("name"), v = p.find("value");
+        if (n != p.end() && v != p.end() && n->is_string() && *n == name && v->is_number()) return v->get<double>();
+    }
     return 0;
 }
 

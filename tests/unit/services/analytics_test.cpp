@@ -12,6 +12,8 @@
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "platform/services/AnalyticsReport.h"
+
+#include <sqlite3.h>
 #include "services/MediationAdapter.h"
 #include "tests/unit/services/ServicesFixture.h"
 
@@ -121,6 +123,28 @@ TEST_F(AnalyticsTest, EventsSurviveARestartAndTheReportSumsThem) {
     auto events = *AnalyticsReport::ReadAll(folder + "/analytics.db");
     EXPECT_EQ(events.front().session, 1);
     EXPECT_EQ(events.back().session, 2);
+}
+
+TEST_F(AnalyticsTest, TheReportSkipsParametersOfAnyOtherShape) {
+    BootReady();
+    fb().LogLevelStart(3, GameMode::Rungle);
+    Restart();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder + "/analytics.db").c_str(), &db), SQLITE_OK);
+    for (const char* params : {"[1, 2]", "[\"value\"]", "[{\"name\": 5, \"value\": 1}]", "{\"name\": \"value\"}", "null",
+                               "[{\"name\": \"value\", \"value\": 0.25}]"}) {
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO events (kind, name, params, session, game_sec, unix_ms) "
+                                         "VALUES (?1, 'ad_revenue', ?2, 1, 0, 0)", -1, &st, nullptr), SQLITE_OK);
+        sqlite3_bind_text(st, 1, AnalyticsService::KIND_ATTRIBUTION_REVENUE, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, params, -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << params;
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    std::ostringstream out;
+    EXPECT_EQ(AnalyticsReport::Print(folder + "/analytics.db", out), 0);
+    EXPECT_NE(out.str().find("advertisement revenue: 0.2500 USD"), std::string::npos) << out.str();
 }
 
 }  // namespace
