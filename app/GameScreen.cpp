@@ -52,12 +52,13 @@ BoosterButton& Booster(GameObject& button, int price) {
     auto& view = button.AddComponent<BoosterButton>();
     if (GameObject* caption = button.Find("Caption")) {
         auto* rt = caption->GetComponent<RectTransform>();
-        rt->anchoredPosition = {0, 14};
+        // Left of centre, so the count badge in the corner never touches the caption's last letter.
+        rt->anchoredPosition = {-18, 14};
         caption->GetComponent<Text>()->fontSize = 52;
     }
-    GameObject& own = Box(button, "OwnPart", {78, 52}, {66, 66});
+    GameObject& own = Box(button, "OwnPart", {86, 50}, {60, 60});
     Paint(own, "circle", WARN, WARN);
-    view.amountText = &AddLabel(own, "Amount", "0", {0, 2}, {66, 66}, 40, 0xFFFFFF, 0xFFFFFF);
+    view.amountText = &AddLabel(own, "Amount", "0", {0, 2}, {60, 60}, 36, 0xFFFFFF, 0xFFFFFF);
     view.OwnPart = &own;
     GameObject& ad = Box(button, "AdPart", {0, -36}, {170, 50});
     GameObject& coin = Box(ad, "Coin", {-42, 0}, {40, 40});
@@ -103,13 +104,13 @@ void BuildGameUI(GameObject& manager, Rungle_GameplayController& puzzle) {
     // The moves counter follows the look too.
     if (GameObject* best = panel.Find("Board/Best")) Tint(*best, INK, INK_DARK);
 
-    // The bottom row sits just under the keyboard and inside the screen's lower edge.
-    if (Button* submit = Rewire(panel, "Button_Submit", {0, -884}, {400, 130}, [&game] { game.Button_Submit(); }))
+    // The bottom row sits just under the keyboard, 29 units clear of the screen's lower edge.
+    if (Button* submit = Rewire(panel, "Button_Submit", {0, -866}, {400, 130}, [&game] { game.Button_Submit(); }))
         SubmitCaptions(*submit);
-    if (Button* hint = Rewire(panel, "Button_Hint", {-335, -884}, {230, 130}, [&game] { game.Button_Hint(); }))
+    if (Button* hint = Rewire(panel, "Button_Hint", {-335, -866}, {230, 130}, [&game] { game.Button_Hint(); }))
         game.hintButton = &Booster(hint->gameObject(), game.hintPrice);
-    Button& skip = AddButton(panel, "Button_Skip", {335, -884}, {230, 130}, CARD, CARD_DARK, [&game] { game.Button_Skip(); });
-    AddLabel(skip.gameObject(), "Caption", "SKIP", {0, 14}, {230, 130}, 52);
+    Button& skip = AddButton(panel, "Button_Skip", {335, -866}, {230, 130}, CARD, CARD_DARK, [&game] { game.Button_Skip(); });
+    AddLabel(skip.gameObject(), "Caption", "SKIP", {0, 14}, {180, 130}, 52);
     game.skipButton = &Booster(skip.gameObject(), game.skipPrice);
 
     // Along the top: home and replay on the left, share and settings on the right of the counter.

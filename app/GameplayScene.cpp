@@ -233,7 +233,7 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
 constexpr Vec2 kKeyHitPadding{4, 7};
 
 void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle) {
-    GameObject& keysObj = Box(screen, "KeyBoard", {0, -620}, {1080, 600});
+    GameObject& keysObj = Box(screen, "KeyBoard", {0, -602}, {1080, 600});
     auto& keyboard = keysObj.AddComponent<KeyBoard>();
     if (GameObject* board = screen.Find("Board"))
         if (auto* fit = board->GetComponent<BoardFit>()) fit->floor = keysObj.GetComponent<RectTransform>();

@@ -38,7 +38,7 @@ void BuildCongratulationUI(GameObject& manager) {
     Button& play = AccentButton(card, "Button_Play", "", {0, -210}, {640, 190}, [&congrats] { congrats.Button_Play(); });
     Text& caption = *play.gameObject().Find("Text")->GetComponent<Text>();
     caption.SetText("PLAY RANDOM");
-    caption.fontSize = 60;
+    caption.fontSize = 48;  // "PLAY UNFINISHED LEVELS" on one line
     congrats.buttonPlayText = &caption;
     SoftButton(card, "Button_Home", "HOME", {0, -420}, {640, 140}, [&congrats] { congrats.Button_Home(); });
     panel.SetActive(false);

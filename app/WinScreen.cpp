@@ -21,7 +21,7 @@ void BuildStats(GameObject& card) {
     GameObject& block = Box(card, "StatUI_Win", {0, -170}, {820, 230});
     Paint(block, "tile", SOFT, SOFT_DARK);
     auto& stats = block.AddComponent<StatUI_Win>();
-    const char* captions[] = {"Streak", "Best<br>streak", "Played", "Won", "Perfect"};
+    const char* captions[] = {"Streak", "Record", "Played", "Won", "Perfect"};
     ITextLabel** labels[] = {&stats.currentSteakTMP, &stats.bestSteakTMP, &stats.gamePlayedTMP, &stats.gameWinTMP,
                              &stats.gamePerfectTMP};
     for (int i = 0; i < 5; ++i) {

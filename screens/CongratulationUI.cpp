@@ -12,7 +12,7 @@ void CongratulationUI::Setup(std::function<void()> callBack) {
     const LevelManager* levels = LevelManager::Instance;
     const bool allWon = levels && levels->GetWonLevelCount(GameMode::Rungle) ==
                                       levels->GetTotalLevel(GameModeNumber(GameMode::Rungle));
-    if (buttonPlayText) buttonPlayText->SetText(allWon ? "PLAY RANDOM" : "PLAY LEVELS<br>INCOMPLETED");
+    if (buttonPlayText) buttonPlayText->SetText(allWon ? "PLAY RANDOM" : "PLAY UNFINISHED LEVELS");
     if (messageText)
         messageText->SetText(allWon ? "You have climbed every ladder.<br>New ladders are waiting."
                                     : "You reached the last ladder.<br>Some on the way are still open.");

@@ -162,7 +162,7 @@ TEST_F(FlowTest, TheCongratulationSaysWhetherLevelsAreLeftAndPlayStartsTheLowest
     };
     const Case cases[] = {
         {0, "PLAY RANDOM", "You have climbed every ladder.<br>New ladders are waiting."},
-        {4, "PLAY LEVELS<br>INCOMPLETED", "You reached the last ladder.<br>Some on the way are still open."},
+        {4, "PLAY UNFINISHED LEVELS", "You reached the last ladder.<br>Some on the way are still open."},
     };
     LabelRecorder caption, message;
     congratulation->buttonPlayText = &caption;
