@@ -16,6 +16,30 @@
 
 namespace rungle::ui {
 
+namespace {
+
+/// The festive theme's stand-in for a colour of the palette: holly red for the accent, pine and
+/// snow for the pages, cards and soft buttons; every other colour (ink, gold, warnings) is kept,
+/// so text keeps its contrast.
+unsigned Festive(unsigned rgb) {
+    switch (rgb) {
+        case ACCENT: return 0xB8202F;
+        case PAPER: return 0xF2F5EE;
+        case PAPER_DARK: return 0x0E1C16;
+        case CARD_DARK: return 0x1C3428;
+        case SOFT: return 0xDCEADF;
+        case SOFT_DARK: return 0x2B4A3A;
+        default: return rgb;
+    }
+}
+
+/// Whether a pair of colours needs a themed component: it changes with the mode or the theme.
+bool Themed(unsigned light, unsigned dark) {
+    return light != dark || Festive(light) != light || Festive(dark) != dark;
+}
+
+}  // namespace
+
 GameObject& Box(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
     GameObject& o = parent.AddChild(name);
     auto& rt = o.AddComponent<RectTransform>();
@@ -35,7 +59,7 @@ Text& Label(GameObject& o, const std::string& text, float size, unsigned light, 
     label.SetText(text);
     label.fontSize = size;
     label.color = Color::Hex(light);
-    if (light != dark) Tint(o, light, dark);
+    if (Themed(light, dark)) Tint(o, light, dark);
     return label;
 }
 
@@ -56,15 +80,15 @@ Image& Paint(GameObject& o, const std::string& picture, unsigned light, unsigned
     image.SetPicture(picture);
     image.color = Color::Hex(light);
     image.raycastTarget = blocks;
-    if (light != dark) Tint(o, light, dark);
+    if (Themed(light, dark)) Tint(o, light, dark);
     return image;
 }
 
 void Tint(GameObject& o, unsigned light, unsigned dark) {
-    // Our colours change with the mode only, so every named theme gets the same pair.
-    constexpr size_t themes = size_t(Theme::Noel) + 1;
-    const std::vector<Color> day(themes, Color::Hex(light));
-    const std::vector<Color> night(themes, Color::Hex(dark));
+    // One entry per named theme: the normal look, then the festive one.
+    const std::vector<Color> day{Color::Hex(light), Color::Hex(Festive(light))};
+    const std::vector<Color> night{Color::Hex(dark), Color::Hex(Festive(dark))};
+    static_assert(size_t(Theme::Noel) == 1, "one colour per named theme");
     if (auto* image = o.GetComponent<Image>()) {
         auto& tint = o.GetComponent<Theme_UI_Image_Color>() ? *o.GetComponent<Theme_UI_Image_Color>()
                                                              : o.AddComponent<Theme_UI_Image_Color>();

@@ -42,8 +42,9 @@ Text& AddIcon(GameObject& parent, const std::string& name, uint32_t codepoint, V
               unsigned light = INK, unsigned dark = INK_DARK);
 /// An image on `o`, coloured for both looks.
 Image& Paint(GameObject& o, const std::string& picture, unsigned light, unsigned dark, bool blocks = false);
-/// Gives the image and the label on `o` `light` in the light mode and `dark` in the dark mode, in
-/// every theme; an object without either is left as it is.
+/// Gives the image and the label on `o` `light` in the light mode and `dark` in the dark mode; the
+/// festive theme (Noel) turns the accent red and the pages, cards and soft buttons pine and snow.
+/// An object without either is left as it is.
 void Tint(GameObject& o, unsigned light, unsigned dark);
 /// A rounded button named after its handler, calling `onClick`.
 Button& AddButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, unsigned light,
