@@ -11,6 +11,7 @@ int rungle_store_get(const char* key, char** bytesOut);  ///< length, or -1 when
 int rungle_store_set(const char* key, const char* bytes, int length);  ///< 0 when refused (quota)
 void rungle_store_remove(const char* key);
 int rungle_store_keys(const char* prefix, char** listOut);  ///< keys joined by '\n'; free() it
+int rungle_store_persistent();  ///< 0 when the browser blocks storage and values live in memory
 
 int rungle_fetch_start(const char* url, const char* body, int bodyLength, double timeoutSec);
 void rungle_fetch_abort(int id);

@@ -92,6 +92,11 @@ mergeInto(LibraryManager.library, {
     }
     RungleStore.node = {file: file, data: data};
   },
+  rungle_store_persistent__deps: ['$RungleStore'],
+  rungle_store_persistent: function () {
+    var b = RungleStore.backend();
+    return !b || b.file ? 1 : 0;
+  },
   rungle_store_get__deps: ['$RungleStore', 'malloc'],
   rungle_store_get: function (key, outPtr) {
     var v = RungleStore.get(UTF8ToString(key));
