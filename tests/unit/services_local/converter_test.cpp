@@ -17,6 +17,7 @@ struct DurationCase {
 TEST(Converter, SecondToTimeStringPadsBelowTenAndTruncates) {
     const DurationCase cases[] = {
         {3725, "{0}:{1}:{2}", "01:02:05"},      // 1 h 2 min 5 s
+        {32949, "{0}:{1}:{2}", "09:09:09"},     // 9 is below ten too
         {59.9f, "{0}:{1}:{2}", "00:00:59"},     // truncated, never rounded up
         {360000, "{0}:{1}:{2}", "100:00:00"},   // 100 h keep all their digits
         {36000, "{0}h{1}m", "10h00m"},          // 10 has no leading zero

@@ -66,6 +66,21 @@ TEST_F(NotificationsTest, NightFireTimesMovePastTen) {
     EXPECT_EQ(list[1].text, "b");
 }
 
+// Morning fire times before 10:00, 09:xx included, move to the same minutes past 10; 10:00 stays.
+TEST_F(NotificationsTest, MorningFireTimesBeforeTenMovePastTen) {
+    const struct {
+        int hour, minute;  ///< when the game goes away; the first text fires 2 h later
+        int wantHour, wantMinute;
+    } cases[] = {{7, 15, 10, 15}, {7, 59, 10, 59}, {8, 0, 10, 0}, {6, 30, 10, 30}};
+    for (const auto& c : cases) {
+        now = Converter::Make(2024, 1, 5, c.hour, c.minute, 0);
+        Manager({"a"});
+        auto list = AfterBackground();
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(Local(list[0]), Converter::Make(2024, 1, 5, c.wantHour, c.wantMinute, 0)) << c.hour << ":" << c.minute;
+    }
+}
+
 TEST(DesktopNotifierBody, MarkupCharactersReachTheDaemonAsText) {
     const struct {
         const char *text, *body;
