@@ -49,6 +49,8 @@ unsigned Compile(GLenum kind, const char* source) {
     return shader;
 }
 
+bool SameRect(const RectI& a, const RectI& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
 int MakeContext(int& version) {
     EmscriptenWebGLContextAttributes attrs;
     emscripten_webgl_init_context_attributes(&attrs);
@@ -153,12 +155,29 @@ void WebGlRenderer::Render(const DrawList& list, int widthPx, int heightPx) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
 
-    glEnable(GL_SCISSOR_TEST);
+    // Every WebGL call crosses into the browser: a clip or texture the last command already set
+    // is not set again, and a clip covering the whole canvas needs no scissor test at all.
+    const RectI whole{0, 0, widthPx, heightPx};
+    RectI lastClip = whole;
+    unsigned lastTexture = 0;
+    glDisable(GL_SCISSOR_TEST);
     for (const DrawCommand& cmd : list.Commands()) {
-        RectI clip = cmd.clipPx.Intersect({0, 0, widthPx, heightPx});
+        RectI clip = cmd.clipPx.Intersect(whole);
         if (clip.IsEmpty() || cmd.indexCount == 0) continue;
-        glScissor(clip.x, heightPx - clip.Bottom(), clip.w, clip.h);  // GL counts rows from the bottom
-        glBindTexture(GL_TEXTURE_2D, cmd.textureId ? Prepare(cmd.textureId) : white_);
+        if (!SameRect(clip, lastClip)) {
+            if (SameRect(clip, whole)) {
+                glDisable(GL_SCISSOR_TEST);
+            } else {
+                if (SameRect(lastClip, whole)) glEnable(GL_SCISSOR_TEST);
+                glScissor(clip.x, heightPx - clip.Bottom(), clip.w, clip.h);  // GL counts rows from the bottom
+            }
+            lastClip = clip;
+        }
+        unsigned texture = cmd.textureId ? Prepare(cmd.textureId) : white_;
+        if (texture != lastTexture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            lastTexture = texture;
+        }
         glDrawElements(GL_TRIANGLES, GLsizei(cmd.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(cmd.indexOffset) * sizeof(uint32_t)));
     }
