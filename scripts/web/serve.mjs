@@ -286,11 +286,7 @@ async function main() {
     console.error(`serve: ${why}`);
     return 1;
   }
-  const port = server.address().port;
-  const any = options.host === "0.0.0.0" || options.host === "::";
-  const shown = any ? "127.0.0.1" : options.host.includes(":") ? `[${options.host}]` : options.host;
-  console.log(`Rungle is served at http://${shown}:${port}/`);
-  if (any) for (const address of lanAddresses()) console.log(`  on this network: http://${address}:${port}/`);
+  // The handlers come before the address is printed: whoever waits for that line may stop us at once.
   const stop = (signal) => {
     if (options.verbose) console.log(`serve: ${signal}, stopping`);
     server.close(() => process.exit(0));
@@ -298,6 +294,11 @@ async function main() {
   };
   process.once("SIGINT", stop);
   process.once("SIGTERM", stop);
+  const port = server.address().port;
+  const any = options.host === "0.0.0.0" || options.host === "::";
+  const shown = any ? "127.0.0.1" : options.host.includes(":") ? `[${options.host}]` : options.host;
+  console.log(`Rungle is served at http://${shown}:${port}/`);
+  if (any) for (const address of lanAddresses()) console.log(`  on this network: http://${address}:${port}/`);
   return undefined;
 }
 
