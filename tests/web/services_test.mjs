@@ -1,7 +1,8 @@
 // The page's services in Chromium on one phone: share lands on the clipboard where the browser
 // has no share sheet, the analytics store can be read from the console, a remote configuration
-// is fetched from the address the page is given, and a browser without WebGL 2 still draws the
-// game through WebGL 1. Skips with one line when the bundle, Chromium or playwright-core is missing.
+// is fetched from the address the page is given, the safe area of a notched phone reaches the
+// layout, a browser without WebGL 2 still draws the game through WebGL 1, and a new release
+// waits for the game in progress. Skips with one line when the bundle, Chromium or playwright-core is missing.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
@@ -10,7 +11,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  DIST, ROOT, distExists, findChromium, launch, loadPlaywright, phoneContext, serve, tap, waitActive, watchConsole,
+  DIST, ROOT, distExists, inspect, findChromium, launch, loadPlaywright, phoneContext, serve, tap, waitActive, watchConsole,
 } from './harness.mjs';
 
 const chromium = await loadPlaywright();
@@ -68,6 +69,25 @@ describe('web services', { skip: missing ?? false }, () => {
     assert.ok(seen.all.some((line) => /AdSetting_time_reward: 42/.test(line)), 'the fetched value is taken');
     assert.deepEqual(seen.errors, []);
     await context.close();
+  });
+
+  test("the home screen's top bar keeps clear of a phone's notch", async () => {
+    const topBarY = async (insets) => {
+      const context = await phoneContext(browser, DEVICE);
+      const page = await context.newPage();
+      if (insets) await (await context.newCDPSession(page)).send('Emulation.setSafeAreaInsetsOverride', { insets });
+      await page.goto(server.url);
+      await waitActive(page, 'HomeUI', 30000);
+      const y = (await inspect(page, 'Button_Setting')).tapPx[1];
+      await context.close();
+      return y;
+    };
+    const plain = await topBarY(null);
+    const notched = await topBarY({ top: 47, bottom: 34 });  // a notched phone's insets, CSS pixels
+    // The button is 130 canvas units tall; the canvas is 1080 units across 390 CSS px at DPR 3.
+    const halfPx = 65 * (390 * 3) / 1080;
+    assert.ok(plain - halfPx < 47 * 3, 'without insets the bar sits higher than a notch would reach');
+    assert.ok(notched - halfPx >= 47 * 3 - 2, `the settings button's top is at ${notched - halfPx} px, inside the 141 px notch`);
   });
 
   test('without WebGL 2 the game draws through WebGL 1', async () => {
