@@ -71,6 +71,30 @@ describe('web services', { skip: missing ?? false }, () => {
     await context.close();
   });
 
+  test('a hidden page is silent and runs no frames; shown again, it plays on', async () => {
+    const context = await phoneContext(browser, DEVICE);
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await waitActive(page, 'HomeUI', 30000);
+    await tap(page, 'Button_PlayNow');
+    await page.waitForFunction(() => window.rungle.audioState() === 'running', null, { timeout: 5000 });
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await page.waitForFunction(() => window.rungle.audioState() === 'suspended', null, { timeout: 5000 });
+    const calls = () => page.evaluate(() => window.rungle.presents());
+    const before = await calls();
+    await page.waitForTimeout(1500);
+    assert.equal(await calls(), before, 'no frame is drawn while the page is hidden');
+    await setHidden(false);
+    await page.waitForFunction(() => window.rungle.audioState() === 'running', null, { timeout: 5000 });
+    await waitActive(page, 'HowtoplayUI');
+    await context.close();
+  });
+
   test("the home screen's top bar keeps clear of a phone's notch", async () => {
     const topBarY = async (insets) => {
       const context = await phoneContext(browser, DEVICE);
