@@ -10,15 +10,13 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  DEVICES, ROOT, distExists, field, findChromium, inspect, launch, loadPlaywright, phoneContext, serve, tap,
+  DEVICES, ROOT, field, inspect, launch, loadPlaywright, phoneContext, serve, tap,
   waitActive, watchConsole,
+  missingForBrowser,
 } from './harness.mjs';
 
 const chromium = await loadPlaywright();
-const missing = !distExists() ? 'no web bundle (bash scripts/web/build.sh)'
-  : !chromium ? 'no playwright-core (npm ci --prefix tests/web)'
-  : !findChromium() ? 'no chromium on PATH' : null;
-if (missing) console.log(`web browser tests skipped: ${missing}`);
+const missing = missingForBrowser(chromium, 'web browser tests');
 
 // Screenshots land in the build tree; RUNGLE_WEB_SHOTS=docs/screens refreshes the documented ones.
 const SHOTS = path.resolve(ROOT, process.env.RUNGLE_WEB_SHOTS || 'build/web/screens');

@@ -94,3 +94,13 @@ export async function tap(page, name) {
 }
 
 export const distExists = () => existsSync(path.join(DIST, 'index.html'));
+
+/// What a browser test needs that is not here, or null; `what` names the suite in the one line
+/// printed when it is skipped.
+export function missingForBrowser(chromium, what) {
+  const missing = !distExists() ? 'no web bundle (bash scripts/web/build.sh)'
+    : !chromium ? 'no playwright-core (npm ci --prefix tests/web)'
+    : !findChromium() ? 'no chromium on PATH' : null;
+  if (missing) console.log(`${what} skipped: ${missing}`);
+  return missing;
+}

@@ -11,14 +11,12 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  DIST, ROOT, distExists, inspect, findChromium, launch, loadPlaywright, phoneContext, serve, tap, waitActive, watchConsole,
+  DIST, ROOT, inspect, launch, loadPlaywright, phoneContext, serve, tap, waitActive, watchConsole,
+  missingForBrowser,
 } from './harness.mjs';
 
 const chromium = await loadPlaywright();
-const missing = !distExists() ? 'no web bundle (bash scripts/web/build.sh)'
-  : !chromium ? 'no playwright-core (npm ci --prefix tests/web)'
-  : !findChromium() ? 'no chromium on PATH' : null;
-if (missing) console.log(`web service tests skipped: ${missing}`);
+const missing = missingForBrowser(chromium, 'web service tests');
 
 const DEVICE = 'phone-390x844';
 const CONFIG = 'remote-config-test.json';
