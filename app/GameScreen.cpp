@@ -37,11 +37,12 @@ Button* Rewire(GameObject& panel, const char* name, Vec2 position, Vec2 size, st
     return button;
 }
 
-/// The keys follow the dark look: white tiles by day, slate tiles by night.
+/// The keys follow the look: white tiles by day, slate tiles by night; frosted and pine in the
+/// festive theme.
 void TintKeys(GameObject& o) {
     if (o.GetComponent<Button>() && o.GetComponent<Image>() && !o.GetComponent<Theme_UI_Image_Color>() &&
         o.name() != "Button_Submit")
-        Tint(o, CARD, CARD_DARK);
+        Tint(o, CARD, CARD_DARK, KEY_FESTIVE, Festive(CARD_DARK));
     if (o.name() == "Caption" && o.parent()->name() != "Button_Submit" && !o.GetComponent<Theme_UI_TextTMP_Color>())
         Tint(o, INK, INK_DARK);
     for (const auto& child : o.children()) TintKeys(*child);
@@ -83,8 +84,14 @@ void SubmitCaptions(Button& submit) {
     // row instead of doing nothing.
     submit.interactable = true;
     Image* image = submit.targetGraphic;
-    ads->setPressable = [on, off, image](bool available) {
-        if (image) image->color.a = available ? 1.0f : 0.45f;
+    auto* tint = submit.gameObject().GetComponent<Theme_UI_Image_Color>();
+    ads->setPressable = [on, off, image, tint](bool available) {
+        const float alpha = available ? 1.0f : 0.45f;
+        if (image) image->color.a = alpha;
+        // The themed colours fade with it, so a change of look does not light up a faded button.
+        if (tint)
+            for (auto* colors : {&tint->dayModeSprites, &tint->darkModeSprites})
+                for (Color& c : *colors) c.a = alpha;
         on->SetActive(available);
         off->SetActive(!available);
     };
@@ -110,6 +117,7 @@ void BuildGameUI(GameObject& manager, Rungle_GameplayController& puzzle) {
     if (Button* hint = Rewire(panel, "Button_Hint", {-335, -866}, {230, 130}, [&game] { game.Button_Hint(); }))
         game.hintButton = &Booster(hint->gameObject(), game.hintPrice);
     Button& skip = AddButton(panel, "Button_Skip", {335, -866}, {230, 130}, CARD, CARD_DARK, [&game] { game.Button_Skip(); });
+    Tint(skip.gameObject(), CARD, CARD_DARK, KEY_FESTIVE, Festive(CARD_DARK));  // like Hint beside it
     AddLabel(skip.gameObject(), "Caption", "SKIP", {0, 14}, {180, 130}, 52);
     game.skipButton = &Booster(skip.gameObject(), game.skipPrice);
 

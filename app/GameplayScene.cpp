@@ -75,6 +75,11 @@ void AddBoxPictures() {
         {"BoxDefault", 0xFFFFFF},     {"BoxDefaultLast", 0xE6E1D6}, {"BoxDefaultLastDark", 0x3A4052},
         {"BoxDefaultDark", 0x2B3040}, {"BoxCurrent", 0xCFE0FF},     {"BoxCurrentDark", 0x34508A},
         {"BoxCorrect", 0x3FA66B},
+        // The festive theme's boxes: snow and pine for the plain ones, holly for the next letter,
+        // a deeper green for a match, so the marks read as they do in the normal look.
+        {"BoxDefaultNoel", 0xFBFCF8},     {"BoxDefaultLastNoel", 0xE2EADF}, {"BoxDefaultLastDarkNoel", 0x2F4A3C},
+        {"BoxDefaultDarkNoel", 0x1F3A2D}, {"BoxCurrentNoel", 0xF6D3D0},     {"BoxCurrentDarkNoel", 0x8A2430},
+        {"BoxCorrectNoel", 0x2E9657},
     };
     for (auto [name, rgb] : looks) {
         if (pictures.Has(name)) continue;
@@ -262,6 +267,7 @@ void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle) {
 
     Button& submit = Key(screen, "Button_Submit", "SUBMIT", {0, -900}, {420, 130});
     submit.targetGraphic->color = Color::Hex(ACCENT);
+    ui::Tint(submit.gameObject(), ACCENT, ACCENT, ui::HOLLY, ui::HOLLY);  // holly red in the festive theme
     auto& ads = submit.gameObject().AddComponent<AdsButton>();
     ads.setPressable = [&submit](bool on) { submit.interactable = on; };
     submit.onClick.Add([] {

@@ -16,14 +16,9 @@
 
 namespace rungle::ui {
 
-namespace {
-
-/// The festive theme's stand-in for a colour of the palette: holly red for the accent, pine and
-/// snow for the pages, cards and soft buttons; every other colour (ink, gold, warnings) is kept,
-/// so text keeps its contrast.
 unsigned Festive(unsigned rgb) {
     switch (rgb) {
-        case ACCENT: return 0xB8202F;
+        case ACCENT: return HOLLY;
         case PAPER: return 0xF2F5EE;
         case PAPER_DARK: return 0x0E1C16;
         case CARD_DARK: return 0x1C3428;
@@ -32,6 +27,8 @@ unsigned Festive(unsigned rgb) {
         default: return rgb;
     }
 }
+
+namespace {
 
 /// Whether a pair of colours needs a themed component: it changes with the mode or the theme.
 bool Themed(unsigned light, unsigned dark) {
@@ -84,10 +81,12 @@ Image& Paint(GameObject& o, const std::string& picture, unsigned light, unsigned
     return image;
 }
 
-void Tint(GameObject& o, unsigned light, unsigned dark) {
+void Tint(GameObject& o, unsigned light, unsigned dark) { Tint(o, light, dark, Festive(light), Festive(dark)); }
+
+void Tint(GameObject& o, unsigned light, unsigned dark, unsigned festiveLight, unsigned festiveDark) {
     // One entry per named theme: the normal look, then the festive one.
-    const std::vector<Color> day{Color::Hex(light), Color::Hex(Festive(light))};
-    const std::vector<Color> night{Color::Hex(dark), Color::Hex(Festive(dark))};
+    const std::vector<Color> day{Color::Hex(light), Color::Hex(festiveLight)};
+    const std::vector<Color> night{Color::Hex(dark), Color::Hex(festiveDark)};
     static_assert(size_t(Theme::Noel) == 1, "one colour per named theme");
     if (auto* image = o.GetComponent<Image>()) {
         auto& tint = o.GetComponent<Theme_UI_Image_Color>() ? *o.GetComponent<Theme_UI_Image_Color>()

@@ -27,7 +27,14 @@ inline constexpr unsigned ACCENT = 0x2A5FC4;
 inline constexpr unsigned SOFT = 0xE4E8F1, SOFT_DARK = 0x333B4E;
 inline constexpr unsigned WARN = 0xB83A3A;
 inline constexpr unsigned GOLD = 0x9A6B00;
+// The festive theme's own colours where the palette's stand-ins do not fit: holly red for the
+// accent, frosted pine for the keys by day.
+inline constexpr unsigned HOLLY = 0xB8202F, KEY_FESTIVE = 0xE6F0E8;
 
+/// The festive theme's stand-in for a colour of the palette: holly red for the accent, pine and
+/// snow for the pages, cards and soft buttons; every other colour (ink, gold, warnings) is kept,
+/// so text keeps its contrast.
+unsigned Festive(unsigned rgb);
 /// A child with a layout rectangle at `position` (from the parent's centre) of `size`.
 GameObject& Box(GameObject& parent, const std::string& name, Vec2 position, Vec2 size);
 /// A child filling its parent.
@@ -46,6 +53,8 @@ Image& Paint(GameObject& o, const std::string& picture, unsigned light, unsigned
 /// festive theme (Noel) turns the accent red and the pages, cards and soft buttons pine and snow.
 /// An object without either is left as it is.
 void Tint(GameObject& o, unsigned light, unsigned dark);
+/// Like Tint, with the festive theme's own pair where the palette's stand-ins do not fit.
+void Tint(GameObject& o, unsigned light, unsigned dark, unsigned festiveLight, unsigned festiveDark);
 /// A rounded button named after its handler, calling `onClick`.
 Button& AddButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, unsigned light,
                   unsigned dark, std::function<void()> onClick);

@@ -37,6 +37,8 @@ public:
     void SetLook(Theme theme, bool darkMode);
     /// Dark mode of the handler in the scene; false when there is none.
     static bool IsDark() { return Instance && Instance->isDarkMode; }
+    /// The current theme; Normal before the handler exists.
+    static Theme CurrentTheme() { return Instance ? Instance->currentTheme : Theme::Normal; }
 
     void Describe(nlohmann::json& out) const override;
 

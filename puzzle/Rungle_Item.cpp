@@ -36,7 +36,7 @@ void Rungle_Item::SetLook(std::size_t i, Look look, bool darkMode) {
     looks_[i] = look;
     const auto* board = Rungle_GameplayController::Instance ? Rungle_GameplayController::Instance->uiItemManager : nullptr;
     if (!board) return;  // no board yet: the look is kept and styled when a word is next set
-    const auto style = board->StyleFor(look, darkMode);
+    const auto style = board->StyleFor(look, darkMode, ThemeHandler::CurrentTheme());
     sprites_[i] = style.sprite;
     colors_[i] = style.letterColor;
     if (i < allTextBoxImage.size() && allTextBoxImage[i]) allTextBoxImage[i]->SetPicture(style.sprite);

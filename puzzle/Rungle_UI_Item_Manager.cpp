@@ -47,7 +47,15 @@ Rungle_UI_Item_Manager::Rungle_UI_Item_Manager(const Rungle_UI_Item_Manager& o)
       Sprite_BoxCurrentDarkMode(o.Sprite_BoxCurrentDarkMode), Sprite_BoxCorrect(o.Sprite_BoxCorrect),
       Color_TextBoxDefault(o.Color_TextBoxDefault), Color_TextBoxDefaultLast(o.Color_TextBoxDefaultLast),
       Color_TextBoxDefaultLastDarkMode(o.Color_TextBoxDefaultLastDarkMode),
-      Color_TextBoxCorrect(o.Color_TextBoxCorrect), Color_TextBoxDarkMode(o.Color_TextBoxDarkMode) {}
+      Color_TextBoxCorrect(o.Color_TextBoxCorrect), Color_TextBoxDarkMode(o.Color_TextBoxDarkMode),
+      themeSpriteSuffix(o.themeSpriteSuffix) {}
+
+Rungle_UI_Item_Manager::Style Rungle_UI_Item_Manager::StyleFor(Rungle_Item::Look look, bool darkMode,
+                                                               Theme theme) const {
+    Style style = StyleFor(look, darkMode);
+    if (std::size_t(theme) < themeSpriteSuffix.size()) style.sprite += themeSpriteSuffix[std::size_t(theme)];
+    return style;
+}
 
 Rungle_UI_Item_Manager::Style Rungle_UI_Item_Manager::StyleFor(Rungle_Item::Look look, bool darkMode) const {
     using Look = Rungle_Item::Look;

@@ -83,13 +83,18 @@ public:
     Color Color_TextBoxDefaultLastDarkMode{0.92f, 0.93f, 0.95f, 1};
     Color Color_TextBoxCorrect{1, 1, 1, 1};
     Color Color_TextBoxDarkMode{0.92f, 0.93f, 0.95f, 1};
+    /// Added to a box sprite's name in the theme of that index: the festive theme has boxes of its
+    /// own ("BoxCurrentNoel"). A theme past the list draws the normal ones.
+    std::vector<std::string> themeSpriteSuffix{"", "Noel"};
 
     struct Style {
         std::string sprite;
         Color letterColor;
     };
-    /// The sprite and letter colour of a box look in the light or dark theme.
+    /// The sprite and letter colour of a box look in the light or dark mode of the normal theme.
     Style StyleFor(Rungle_Item::Look look, bool darkMode) const;
+    /// The same in `theme`; a negative one draws the normal boxes.
+    Style StyleFor(Rungle_Item::Look look, bool darkMode, Theme theme) const;
 
     void SetupNewLevel(const std::string& startWord, const std::string& endWord, int best);
     /// Shows the word being typed in row `currentWordIndex`, adding a row when it is one past the

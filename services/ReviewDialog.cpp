@@ -9,6 +9,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/ThemeHandler.h"
+#include "presentation/Theme_UI_Image_Color.h"
+#include "presentation/Theme_UI_TextTMP_Color.h"
 
 namespace rungle {
 
@@ -52,6 +54,22 @@ void Label(GameObject& parent, const char* text, float fontSize, Color color) {
     t.color = color;
 }
 
+/// Colours `o`'s image (or label) by look: `day` in the light mode and `night` in the dark one, each
+/// the normal theme's colour, then the festive theme's.
+void Themed(GameObject& o, std::vector<Color> day, std::vector<Color> night) {
+    if (auto* image = o.GetComponent<Image>()) {
+        auto& tint = o.AddComponent<Theme_UI_Image_Color>();
+        tint.mainImage = image;
+        tint.dayModeSprites = std::move(day);
+        tint.darkModeSprites = std::move(night);
+    } else if (auto* text = o.GetComponent<Text>()) {
+        auto& tint = o.AddComponent<Theme_UI_TextTMP_Color>();
+        tint.mainText = text;
+        tint.dayModeColor = std::move(day);
+        tint.darkModeColor = std::move(night);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<ReviewOperation> ReviewDialog::RequestReviewFlow() {
@@ -84,6 +102,8 @@ GameObject& ReviewDialog::Dialog() {
     GameObject* canvas = engine.FindObject("Canvas");
     GameObject& root = canvas ? canvas->AddChild("ReviewDialog") : engine.persistentScene().AddObject("ReviewDialog");
     dialog_ = &root;
+    // Built hidden, so its themed colours have their targets set before they first catch up.
+    root.SetActive(false);
     starImages_.clear();
     root.AddComponent<RectTransform>().Stretch();
     // A tap beside the card is an answer too ("Not now"), never a tap that does nothing. The
@@ -99,13 +119,15 @@ GameObject& ReviewDialog::Dialog() {
         Finish();
     });
     GameObject& card = Box(root, "Card", {0, 0}, {860, 700}, "panel", Color::White());
-    cardImage_ = card.GetComponent<Image>();
+    // Snow and pine night in the festive theme, like the pages behind it.
+    Themed(card, {Color::White(), Color::White()}, {Color::Hex(0x232938), Color::Hex(0x1C3428)});
     GameObject& title = card.AddChild("Title");
     auto& titleRt = title.AddComponent<RectTransform>();
     titleRt.anchoredPosition = {0, 230};
     titleRt.sizeDelta = {780, 100};
     Label(title, "Enjoying Rungle?", 64, Color::Hex(0x1E2A44));
-    titleText_ = title.Find("Text")->GetComponent<Text>();
+    Themed(*title.Find("Text"), {Color::Hex(0x1E2A44), Color::Hex(0x1E2A44)},
+           {Color::Hex(0xECEEF2), Color::Hex(0xECEEF2)});
     for (int i = 0; i < 5; ++i) {
         std::string name = "Star" + std::to_string(i + 1);
         GameObject& star = Box(card, name.c_str(), {-300.0f + 150.0f * float(i), 60}, {130, 130}, "star", Color::Hex(0xC8CCD6));
@@ -118,6 +140,7 @@ GameObject& ReviewDialog::Dialog() {
     }
     GameObject& rate = Box(card, "Button_Rate", {180, -200}, {340, 140}, "pill", Color::Hex(0x2A66D1));
     Label(rate, "Rate", 56, Color::White());
+    Themed(rate, {Color::Hex(0x2A66D1), Color::Hex(0xB8202F)}, {Color::Hex(0x2A66D1), Color::Hex(0xB8202F)});
     rateButton_ = &rate.AddComponent<Button>();
     rateButton_->targetGraphic = rate.GetComponent<Image>();
     rateButton_->onClick.Add([this, alive = alive_] {
@@ -127,6 +150,7 @@ GameObject& ReviewDialog::Dialog() {
     });
     GameObject& later = Box(card, "Button_NotNow", {-180, -200}, {340, 140}, "pill", Color::Hex(0x8A93A6));
     Label(later, "Not now", 56, Color::White());
+    Themed(later, {Color::Hex(0x8A93A6), Color::Hex(0x5E7A6A)}, {Color::Hex(0x8A93A6), Color::Hex(0x5E7A6A)});
     later.AddComponent<Button>().onClick.Add([this, alive = alive_] {
         if (!*alive) return;
         Log::Info("review: not now");
@@ -136,10 +160,9 @@ GameObject& ReviewDialog::Dialog() {
 }
 
 void ReviewDialog::ShowLook() {
-    // The dialog is modal, so the look it opened with holds until it closes.
+    // The card, title and buttons follow the look through their themed colours (caught up as the
+    // dialog shows); the stars show the rating.
     const bool dark = ThemeHandler::IsDark();
-    if (cardImage_) cardImage_->color = Color::Hex(dark ? 0x232938 : 0xFFFFFF);
-    if (titleText_) titleText_->color = Color::Hex(dark ? 0xECEEF2 : 0x1E2A44);
     const unsigned emptyStar = dark ? 0x4A5468 : 0xC8CCD6;
     for (size_t k = 0; k < starImages_.size(); ++k)
         starImages_[k]->color = Color::Hex(int(k) < stars ? 0xF5B82E : emptyStar);

@@ -15,7 +15,6 @@ namespace rungle {
 class Button;
 class GameObject;
 class Image;
-class Text;
 
 class ReviewDialog : public IReviewService {
 public:
@@ -29,13 +28,11 @@ public:
 private:
     GameObject& Dialog();
     void Finish();
-    /// Colours for the current mode and the stars chosen; Rate is pressable once a star is.
+    /// Star colours for the current mode and the stars chosen; Rate is pressable once a star is.
     void ShowLook();
     std::shared_ptr<ReviewOperation> launch_;
     GameObject* dialog_ = nullptr;
     std::vector<Image*> starImages_;
-    Image* cardImage_ = nullptr;
-    Text* titleText_ = nullptr;
     Button* rateButton_ = nullptr;
     int nextInfo_ = 1;
     /// Read by the dialog's buttons, which may outlive this service when its owner goes first.
