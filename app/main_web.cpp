@@ -59,7 +59,8 @@ EMSCRIPTEN_KEEPALIVE void rungle_web_asset_arrived(const char* path) {
 int main(int argc, char** argv) {
     CommandLine cl;
     if (!Parse(argc, argv, cl)) return 2;
-    Log::SetEcho(!cl.quiet);
+    // The console gets the warnings and errors; every line is in /data/rungle.log (rungle.log()).
+    Log::SetEcho(cl.quiet ? LogEcho::Off : LogEcho::Problems);
     cl.app.dataFolder = kDataFolder;
     RestoreAndKeepDataFiles(kDataFolder);
     InstallWebServices();

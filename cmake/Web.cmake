@@ -31,7 +31,7 @@ configure_file(cmake/StoreLink.h.in ${CMAKE_BINARY_DIR}/generated/rungle_store_l
 
 set(RUNGLE_WEB_JS ${CMAKE_SOURCE_DIR}/platform/backends/web/rungle_web.js)
 set(RUNGLE_WEB_LINK
-  -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
+  ${RUNGLE_WEB_EXCEPTIONS} -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
   --js-library ${RUNGLE_WEB_JS}
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','allocateUTF8','lengthBytesUTF8']"
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']")

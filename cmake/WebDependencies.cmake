@@ -10,7 +10,14 @@ foreach(lib nlohmann stb)
   file(CREATE_LINK /usr/include/${lib} ${RUNGLE_WEB_INCLUDE}/${lib} SYMBOLIC)
 endforeach()
 
+# How C++ exceptions are built. -fwasm-exceptions uses WebAssembly's own (Chrome 95, Safari 15.2,
+# Firefox 100 and node 17 on); -fexceptions, emscripten's JavaScript-based way, reaches older
+# browsers but wraps every call that may throw in a round trip through JavaScript: measured in
+# a level, a drawn frame took 1.0 ms with it and 0.45 ms without, and the wasm was 401 KB
+# gzipped against 376 KB.
+set(RUNGLE_WEB_EXCEPTIONS -fwasm-exceptions CACHE STRING "-fwasm-exceptions or -fexceptions")
+
 add_library(rungle_deps INTERFACE)
 target_include_directories(rungle_deps SYSTEM INTERFACE ${RUNGLE_WEB_INCLUDE})
-target_compile_options(rungle_deps INTERFACE -fexceptions)
-target_link_options(rungle_deps INTERFACE -fexceptions)
+target_compile_options(rungle_deps INTERFACE ${RUNGLE_WEB_EXCEPTIONS})
+target_link_options(rungle_deps INTERFACE ${RUNGLE_WEB_EXCEPTIONS})

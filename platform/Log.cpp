@@ -40,7 +40,7 @@ const char* Tag(LogLevel level) {
 /// The terminal's copy of a line, if the echo setting lets it through. Call with the lock held.
 void Echo(LogState& s, LogLevel level, const std::string& stamped, std::string_view text) {
     FILE* out = s.echoStream ? s.echoStream : stderr;
-    if (s.echo == LogEcho::All) {
+    if (s.echo == LogEcho::All || (s.echo == LogEcho::Problems && level != LogLevel::Info)) {
         std::fputs(stamped.c_str(), out);
     } else if (s.echo == LogEcho::Warnings && level == LogLevel::Warning && s.warned.emplace(text).second) {
         std::fprintf(out, "rungle: %.*s\n", int(text.size()), text.data());

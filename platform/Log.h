@@ -17,8 +17,10 @@ namespace rungle {
 enum class LogLevel { Info, Warning, Error };
 
 /// What reaches the terminal: every line (the headless driver), the player's warnings with each
-/// text once (the desktop window), or nothing (--quiet). The log file always gets every line.
-enum class LogEcho { All, Warnings, Off };
+/// text once (the desktop window), every warning and error line (a page's console, where
+/// printing every line would cost each frame that logs), or nothing (--quiet). The log file
+/// always gets every line.
+enum class LogEcho { All, Warnings, Problems, Off };
 
 struct LogLine {
     LogLevel level;

@@ -73,6 +73,17 @@ TEST(LogTerminal, EchoSettingChoosesWhatTheTerminalShows) {
     EXPECT_NE(all.find("info  Ping Host"), std::string::npos) << all;
     EXPECT_NE(all.find("WARN  no sound device 2"), std::string::npos) << all;
     EXPECT_NE(all.find("ERROR mediation"), std::string::npos) << all;
+
+    // A page's console: every warning and error, stamped; no information line.
+    TerminalCapture console(LogEcho::Problems);
+    Log::Info("SFX keyboard");
+    Log::Warning("no sound device 3");
+    Log::Warning("no sound device 3");
+    Log::Error("render: no WebGL");
+    std::string problems = console.Text();
+    EXPECT_EQ(Count(problems, "\n"), 3u) << problems;
+    EXPECT_EQ(problems.find("SFX keyboard"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("ERROR render: no WebGL"), std::string::npos) << problems;
 }
 
 // Lines logged before the log file opens (the display and the sound device come up first) are

@@ -64,7 +64,7 @@ describe('web services', { skip: missing ?? false }, () => {
     await page.goto(server.url + '?remoteConfigUrl=' + CONFIG);
     await waitActive(page, 'HomeUI', 30000);
     await page.waitForFunction(() => localStorage.getItem('rungle/pref/AdSetting_time_reward') !== null, null, { timeout: 10000 });
-    assert.ok(seen.all.some((line) => /AdSetting_time_reward: 42/.test(line)), 'the fetched value is taken');
+    assert.match(await page.evaluate(() => window.rungle.log()), /AdSetting_time_reward: 42/, 'the fetched value is taken');
     assert.deepEqual(seen.errors, []);
     await context.close();
   });
@@ -121,7 +121,7 @@ describe('web services', { skip: missing ?? false }, () => {
       await page.goto(server.url);
       await waitActive(page, 'HomeUI', 30000);
       await page.waitForFunction(() => window.rungle.presents() > 0);
-      assert.ok(seen.all.some((line) => /render: WebGL 1/.test(line)), 'the page fell back to WebGL 1');
+      assert.match(await page.evaluate(() => window.rungle.log()), /render: WebGL 1/, 'the page fell back to WebGL 1');
       const shot = await page.screenshot({ scale: 'css' });
       assert.ok(shot.length > 20000, 'the screen has something on it');
       assert.deepEqual(seen.errors, []);

@@ -375,7 +375,7 @@ mergeInto(LibraryManager.library, {
       p.wake();
     },
   },
-  rungle_page_install__deps: ['$RunglePage', '$RungleStore'],
+  rungle_page_install__deps: ['$RunglePage', '$RungleStore', '$FS'],
   rungle_page_install: function () {
     var p = RunglePage;
     p.canvas = document.getElementById('canvas');
@@ -445,6 +445,10 @@ mergeInto(LibraryManager.library, {
       var text = UTF8ToString(_rungle_web_inspect(ptr));
       _free(ptr);
       return text ? JSON.parse(text) : null;
+    };
+    // The game's whole log of this visit (the console shows only its warnings and errors).
+    window.rungle.log = function () {
+      try { return FS.readFile('/data/rungle.log', {encoding: 'utf8'}); } catch (e) { return ''; }
     };
     // The analytics store, newest last: rungle.analytics() in the console.
     window.rungle.analytics = function () {
