@@ -161,9 +161,12 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
     // One row's share of the column is its box and the gap under it, so both scroll positions
     // (a new row at the top of the window; while typing, the word before it above) fall on row
     // edges: with the gap counted apart, each row crept 15 units lower and the word before showed
-    // cut in half.
-    board.itemSizeY = kBoxSize + 15;
+    // cut in half. Every gap of the board is this one, over the first row too (BoardFit widens it
+    // when the screen has room), so the scroll formulas take no gap of their own.
+    constexpr float kRowGap = 20;
+    board.itemSizeY = kBoxSize + kRowGap;
     board.itemSpacing1 = 0;
+    board.itemSpacing = 0;
 
     constexpr float kCounterY = 720, kFirstY = 540, kMedalX = 140;
     GameObject& bestObj = Box(boardObj, "Best", {-60, kCounterY}, {300, 100});
@@ -198,8 +201,8 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
     // The chain's window starts with two rows, the row being typed at its foot and the word it
     // changes from above it; BoardFit gives it more when the screen has room. The content hangs
     // from the view's top and grows downwards with the rows.
-    const float viewHeightY = 2 * board.itemSpacing + board.itemSizeY + kBoxSize;
-    const float viewTopY = kFirstY - kBoxSize / 2 - 15;
+    const float viewHeightY = kRowGap + 2 * board.itemSizeY;
+    const float viewTopY = kFirstY - kBoxSize / 2;
     GameObject& view = Box(boardObj, "Chain", {0, viewTopY - viewHeightY / 2}, {1080, viewHeightY});
     auto& scroll = view.AddComponent<ScrollView>();
     GameObject& content = Box(view, "Content", {0, 0}, {1080, viewHeightY});
@@ -211,12 +214,12 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
     board.scrollView = &scroll;
     board.offsetMin = board.offsetMin1 = {-540, viewTopY - viewHeightY};
     board.offsetMax = board.offsetMax1 = {540, viewTopY};
-    Rungle_Item& row = Row(content, "Row", {0, -(board.itemSpacing + kBoxSize / 2)});
+    Rungle_Item& row = Row(content, "Row", {0, -(kRowGap + kBoxSize / 2)});
     auto& rowRect = *row.gameObject().GetComponent<RectTransform>();
     rowRect.anchorMin = rowRect.anchorMax = {0.5f, 1};
     board.listItem = {&row};
 
-    board.lastItem = &Row(boardObj, "Last", {0, viewTopY - viewHeightY - 35 - kBoxSize / 2});
+    board.lastItem = &Row(boardObj, "Last", {0, viewTopY - viewHeightY - kBoxSize / 2});
     board.lastItem->isLastItem = true;
 
     // The window grows by whole rows into the room above the keyboard (BuildKeyboard names it);

@@ -19,20 +19,29 @@ void BoardFit::Update() {
 void BoardFit::Fit() {
     auto* own = gameObject().GetComponent<RectTransform>();
     if (!board || !floor || !own || !board->lastItem) return;
-    // Everything in the board's own frame: the window's top edge is where the column hangs from.
+    // Everything in the board's own frame: the window's top edge, at the start word's foot, is
+    // where the column hangs from. Down to the floor go a gap and a row for each chain row shown,
+    // a gap and the end-word row, then the floor gap.
     const float viewTop = board->offsetMax1.y;
     const float floorTop = own->WorldToLocal({0, floor->WorldRect().yMax()}).y;
-    const float step = board->itemSizeY + board->itemSpacing1;
-    const float room = viewTop - floorTop - lastRowGap - boxHeight - floorGap;
-    const float firstRow = 2 * board->itemSpacing + boxHeight;
-    const int rows = std::clamp(int(std::floor((room - firstRow) / step)) + 1, 1, maxRows);
-    if (rows == rows_) return;
+    const float room = viewTop - floorTop - floorGap;
+    const int rows = std::clamp(int(std::floor(room / (boxHeight + minGap))) - 1, 1, maxRows);
+    // Whole units, so rows stay on whole pixels of the reference canvas.
+    const float gap = std::clamp(std::floor(room / float(rows + 1) - boxHeight), minGap, maxGap);
+    if (rows == rows_ && gap == gap_) return;
     rows_ = rows;
-    const float viewHeight = firstRow + float(rows - 1) * step;
+    gap_ = gap;
+    // The window ends with the gap under its last row, so the end-word row sits right at its foot.
+    // The scroll formulas take no gap of their own (itemSpacing 0): scrolled, the window's top edge
+    // falls on the foot of the row above, so the first row shown keeps the same gap over it.
+    const float step = boxHeight + gap;
+    const float viewHeight = gap + float(rows) * step;
+    board->itemSpacing = 0;
     board->offsetMin.y = board->offsetMin1.y = viewTop - viewHeight;
     if (auto* last = board->lastItem->gameObject().GetComponent<RectTransform>())
-        last->anchoredPosition.y = viewTop - viewHeight - lastRowGap - boxHeight / 2;
-    board->SetVisibleRows(rows);
+        last->anchoredPosition.y = viewTop - viewHeight - boxHeight / 2;
+    board->visibleRows = rows;
+    board->SetRowStep(step, -(gap + boxHeight / 2));
 }
 
 void BoardFit::UpdateBar() {
@@ -51,6 +60,9 @@ void BoardFit::UpdateBar() {
     bar->anchoredPosition.y = window / 2 - length / 2 - t * travel;
 }
 
-void BoardFit::Describe(nlohmann::json& out) const { out["rows"] = rows_; }
+void BoardFit::Describe(nlohmann::json& out) const {
+    out["rows"] = rows_;
+    out["gap"] = gap_;
+}
 
 }  // namespace rungle

@@ -142,6 +142,18 @@ void Rungle_UI_Item_Manager::SetVisibleRows(int rows) {
     rows = std::max(1, rows);
     if (rows == visibleRows) return;
     visibleRows = rows;
+    Relayout();
+}
+
+void Rungle_UI_Item_Manager::SetRowStep(float step, float firstRowY) {
+    itemSizeY = step - itemSpacing1;
+    for (std::size_t i = 0; i < listItem.size(); ++i)
+        if (auto* rt = listItem[i]->gameObject().GetComponent<RectTransform>())
+            rt->anchoredPosition.y = firstRowY - float(i) * step;
+    Relayout();
+}
+
+void Rungle_UI_Item_Manager::Relayout() {
     StopContentMove();
     SetScrollOffsets(lastIndex == 0 ? offsetMin : offsetMin1, lastIndex == 0 ? offsetMax : offsetMax1);
     FitContent(lastIndex);

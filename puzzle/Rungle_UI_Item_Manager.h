@@ -110,6 +110,10 @@ public:
     /// Changes how many rows the window shows (the layout calls it when the room changes) and
     /// puts the row being typed at the window's foot again.
     void SetVisibleRows(int rows);
+    /// Gives the column a new row step (`itemSizeY`, the layout spreads spare room into the gaps):
+    /// every row made so far moves to its place under row 0, and the window is laid out again.
+    /// `firstRowY` is row 0's centre below the content's top edge (negative).
+    void SetRowStep(float step, float firstRowY);
     /// The content position that shows row `index` as the window's last row: 0 while the chain
     /// fits the window, then the top gap and one row step per row beyond it.
     float ScrollTargetFor(int index) const;
@@ -142,6 +146,8 @@ private:
     void SetVerticalScrolling(bool on);
     void SetDecelerationRate(float rate);
     void FitContent(int currentIndex);
+    /// Window offsets, content size and position, scrolling switch for `visibleRows`.
+    void Relayout();
     void StopContentMove();
     void StopShake();
 
