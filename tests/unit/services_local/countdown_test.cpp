@@ -55,6 +55,21 @@ TEST_F(CountdownTest, DayFormatAndFocusRecomputeFromTheStoredDeadline) {
     EXPECT_NEAR(c.totalSec, 30 * 3600, 0.01);
 }
 
+TEST_F(CountdownTest, TheLabelFollowsTheSecondsAsTheyPass) {
+    Make();
+    // Quarter-second frames: the label is redrawn at the first frame, then once a second.
+    struct Case {
+        float atSec;
+        const char* text;
+    } cases[] = {{0.25f, "Ends in 47:59:59"}, {1.5f, "Ends in 47:59:58"}, {2.75f, "Ends in 47:59:57"},
+                 {4.0f, "Ends in 47:59:56"}};
+    float elapsedSec = 0;
+    for (const auto& c : cases) {
+        for (; elapsedSec < c.atSec; elapsedSec += 0.25f) engine->Frame(0.25f);
+        EXPECT_EQ(label.text, c.text) << "after " << c.atSec << " s";
+    }
+}
+
 TEST_F(CountdownTest, EmptyCustomFormatUsesHoursMinutesSeconds) {
     auto& c = Make(false);
     c.isUseDayFormat = true;

@@ -79,6 +79,28 @@ TEST_F(LayoutTest, StartAppliesTheBandOfTheScreen) {
     EXPECT_EQ(rt.sizeDelta, Vec2(300, 100));
 }
 
+TEST_F(LayoutTest, ASizeAppliesOnlyWhenSwitchedOnAndTheBandHasOne) {
+    struct Case {
+        bool isChangeSize;
+        int band;
+        Vec2 size;
+    } cases[] = {
+        {true, 0, {1, 1}},   {true, 2, {3, 3}},       // the first and the last entry
+        {true, 3, {300, 100}}, {true, -1, {300, 100}},  // no entry: the size stays
+        {false, 1, {300, 100}},                         // switched off
+    };
+    for (const auto& c : cases) {
+        GameObject& o = Element();
+        auto& support = o.AddComponent<SupportRectTransform>();
+        support.isChangeSize = c.isChangeSize;
+        // Room for a fourth entry that is not there: reading past the end finds {4, 4}.
+        support.sizes = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
+        support.sizes.pop_back();
+        support.CheckSize(c.band);
+        EXPECT_EQ(o.GetComponent<RectTransform>()->sizeDelta, c.size) << "band " << c.band << " on " << c.isChangeSize;
+    }
+}
+
 TEST_F(LayoutTest, SafeAreaPullsAStretchedRectangleIn) {
     Application::SetScreen({1080, 1920}, {30, 0, 1020, 1780});
     GameObject& o = Element();

@@ -1,4 +1,6 @@
 // Tracking consent on a platform without the system prompt: the answer report on focus.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "../data/DataFixture.h"
@@ -22,10 +24,11 @@ protected:
         Frames(1);
     }
     /// Events sent while the app loses and regains focus.
-    std::vector<std::string> AwayAndBack() {
+    std::vector<std::string> AwayAndBack() { return Focus({false, true}); }
+    /// Events sent while the app's focus changes as listed.
+    std::vector<std::string> Focus(std::initializer_list<bool> changes) {
         Log::StartCapture();
-        engine->SendApplicationFocus(false);
-        engine->SendApplicationFocus(true);
+        for (bool hasFocus : changes) engine->SendApplicationFocus(hasFocus);
         std::vector<std::string> events;
         for (auto& l : Log::StopCapture())
             if (l.text.rfind("LOG ATAllow_", 0) == 0) events.push_back(l.text.substr(4));
@@ -52,6 +55,27 @@ TEST_F(TrackingTest, NoReportWithoutTheButtonAndRefusedUnderTheTestSwitch) {
     listener->isTest = true;
     ask->ShowDiaglog();
     EXPECT_EQ(AwayAndBack(), std::vector<std::string>{"ATAllow_000_NotAllow"});
+}
+
+TEST_F(TrackingTest, TheAnswerWaitsForTheReturnNotTheLeaving) {
+    // Both panels send the player away; the answer is only known once the game has focus again.
+    struct Case {
+        const char* panel;
+        GameObject& object;
+        std::function<void()> sendAway;
+        const char* event;
+    } cases[] = {
+        {"explanation", ask->gameObject(), [this] { ask->SetUp(); ask->ShowDiaglog(); }, "ATAllow_000_Allow"},
+        {"reminder", reminder->gameObject(), [this] { reminder->SetUp(); reminder->OpenSettings(); },
+         "ATAllow_001_Allow"},
+    };
+    for (auto& c : cases) {
+        c.sendAway();
+        EXPECT_TRUE(Focus({false}).empty()) << c.panel;
+        EXPECT_TRUE(c.object.activeSelf()) << c.panel;
+        EXPECT_EQ(Focus({true}), std::vector<std::string>{c.event}) << c.panel;
+        EXPECT_FALSE(c.object.activeSelf()) << c.panel;
+    }
 }
 
 }  // namespace
