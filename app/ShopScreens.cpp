@@ -25,6 +25,26 @@ Button& Offer(GameObject& parent, const std::string& name, const std::string& wh
     return buy;
 }
 
+/// The balance in the corner the coin counter keeps on the home screen (the counter hides while
+/// the shop is up): coins flying to the counter land on this coin.
+void Balance(GameObject& panel, ShopGemUI& shop) {
+    GameObject& pill = Box(panel, "Balance", {-360, 820}, {280, 110});
+    Paint(pill, "pill", CARD, CARD_DARK);
+    GameObject& coin = Box(pill, "Coin", {-90, 0}, {80, 80});
+    coin.AddComponent<Image>().SetPicture("coin");
+    coin.GetComponent<Image>()->raycastTarget = false;
+    shop.balanceText = &AddLabel(pill, "Amount", "0", {35, 0}, {170, 100}, 58);
+}
+
+/// The tab of the page shown reads as chosen at a glance: filled with the accent, its caption
+/// white, over the soft button beneath; it belongs to its page's objects.
+GameObject& SelectedTab(GameObject& panel, const std::string& name, const std::string& caption, float x) {
+    GameObject& tab = Box(panel, name, {x, 620}, {420, 140});
+    Paint(tab, "tile", ACCENT, 0x8FB3FF);
+    AddLabel(tab, "Text", caption, {0, 0}, {420, 140}, 64, 0xFFFFFF, PAPER_DARK);
+    return tab;
+}
+
 }  // namespace
 
 void BuildShopGemUI(GameObject& manager) {
@@ -32,13 +52,11 @@ void BuildShopGemUI(GameObject& manager) {
     auto& shop = panel.AddComponent<ShopGemUI>();
     AddLabel(panel, "Title", "SHOP", {0, 820}, {600, 140}, 100);
     IconButton(panel, "Button_Close", Icon::CLOSE, {440, 820}, 130, [&shop] { shop.Button_Close(); });
+    Balance(panel, shop);
     SoftButton(panel, "Button_Coin", "COINS", {-230, 620}, {420, 140}, [&shop] { shop.Button_Coin(); });
     SoftButton(panel, "Button_Booster", "BOOSTERS", {230, 620}, {420, 140}, [&shop] { shop.Button_Booster(); });
-    // An accent bar under the tab of the page shown; each bar belongs to its page's objects.
-    GameObject& coinTab = Box(panel, "CoinTabMark", {-230, 535}, {300, 10});
-    Paint(coinTab, "white", ACCENT, 0x8FB3FF);
-    GameObject& boosterTab = Box(panel, "BoosterTabMark", {230, 535}, {300, 10});
-    Paint(boosterTab, "white", ACCENT, 0x8FB3FF);
+    GameObject& coinTab = SelectedTab(panel, "CoinTabMark", "COINS", -230);
+    GameObject& boosterTab = SelectedTab(panel, "BoosterTabMark", "BOOSTERS", 230);
 
     GameObject& coins = Box(panel, "CoinPart", {0, 0}, {1080, 1100});
     GameObject& free = Box(coins, "FreeCoins", {0, 250}, {900, 500});
@@ -71,7 +89,9 @@ void BuildShopGemUI(GameObject& manager) {
         const Pack& p = packs[i];
         const bool hint = p.hint;
         const int id = p.id;
-        Button& buy = Offer(boosters, p.name, p.what, std::to_string(p.price) + " coins", 380 - i * 230.0f,
+        // The "+n" of a buy rises 275 units over its price button's centre: the first card stands
+        // low enough that it tops out under the tabs (their foot at 550).
+        Button& buy = Offer(boosters, p.name, p.what, std::to_string(p.price) + " coins", 260 - i * 230.0f,
                             [&shop, hint, id] {
                                 if (hint) shop.Button_BuyHint(id);
                                 else shop.Button_BuySkip(id);

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 #include "presentation/EffectManager.h"
 #include "presentation/LabelCoin.h"
 #include "presentation/SoundManager.h"
@@ -30,8 +31,21 @@ void LogEvent(const std::string& name) {
 
 }  // namespace
 
+void ShopGemUI::PostInit() {
+    RegisterInstance(Instance, this);
+    // The balance follows every change, a purchase or coins landing from a flight alike.
+    walletListener_ = CoinManage::onCoinChange.Add([this] { UpdateBalance(); });
+}
+
+void ShopGemUI::OnDestroy() { CoinManage::onCoinChange.Remove(walletListener_); }
+
+void ShopGemUI::UpdateBalance() {
+    if (balanceText) balanceText->SetText(std::to_string(CoinManage::GetGem()));
+}
+
 void ShopGemUI::Active() {
     Panel::Active();
+    UpdateBalance();
     currentPart = 0;
     SetupPart();
     if (LabelCoin::Instance) LabelCoin::Instance->Deactive();

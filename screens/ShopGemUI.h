@@ -1,9 +1,11 @@
 #pragma once
 // ShopGemUI: the shop. The coins page offers 25 coins for a rewarded advertisement; the boosters
-// page sells hints and skips for coins at fixed prices. Hides the coin counter while shown and
-// brings back the panel that opened it. Knows nothing of advertisements beyond their answer.
+// page sells hints and skips for coins at fixed prices. Hides the coin counter while shown, keeps
+// a balance of its own in its place, and brings back the panel that opened it. Knows nothing of
+// advertisements beyond their answer.
 #include <vector>
 
+#include "platform/Callbacks.h"
 #include "platform/InstanceSlots.h"
 #include "screens/Panel.h"
 
@@ -12,6 +14,7 @@ namespace rungle {
 class GameObject;
 class RectTransform;
 class ScrollView;
+class Text;
 
 class ShopGemUI : public Panel {
 public:
@@ -37,8 +40,10 @@ public:
     RectTransform* hintAddTrans2 = nullptr;
     RectTransform* skipAddTrans1 = nullptr;
     RectTransform* skipAddTrans2 = nullptr;
+    /// The balance the shop shows while the coin counter is hidden; follows the wallet. May be null.
+    Text* balanceText = nullptr;
 
-    void PostInit() override { RegisterInstance(Instance, this); }
+    void PostInit() override;
     void Active() override;
     void Deactive() override;
     void Button_Coin();
@@ -58,6 +63,10 @@ private:
     /// The "+count" effect of a bought booster at its anchor, and the reward sound.
     void Confirm(int count, int type, const RectTransform* at);
     void LogOpen();
+    void UpdateBalance();
+    void OnDestroy() override;
+
+    CallbackId walletListener_ = 0;
 };
 
 }  // namespace rungle
