@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 #include <unordered_set>
 
@@ -258,7 +259,11 @@ void Engine::Frame(float realDtSec) {
     std::vector<Component*> components = ActiveComponents();
     RunStarts(components);
 
-    fixedAccumulatorSec_ += Time::deltaTime();
+    // A frame catches up at most kMaxFixedCatchUpSec of fixed steps: under a huge time scale the
+    // float accumulator would never shrink by 0.02 and the loop would never end.
+    constexpr float kMaxFixedCatchUpSec = 10;
+    const float dueSec = fixedAccumulatorSec_ + Time::deltaTime();
+    fixedAccumulatorSec_ = dueSec >= 0 ? std::min(dueSec, kMaxFixedCatchUpSec) : 0;  // NaN: none due
     lastFixedSteps_ = 0;
     while (fixedAccumulatorSec_ >= Time::kFixedDeltaSec) {
         fixedAccumulatorSec_ -= Time::kFixedDeltaSec;
