@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/Checksum.h"
+
 namespace rungle {
 namespace {
 
@@ -24,11 +26,12 @@ std::string StatDataFile::Encode(const StatController::StatData& data) {
     PutU32(out, VERSION);
     for (std::int32_t v : {data.currentStreak, data.bestStreak, data.winCount, data.perfectCount})
         PutU32(out, static_cast<std::uint32_t>(v));
+    PutU32(out, Crc32(out));
     return out;
 }
 
 std::optional<StatController::StatData> StatDataFile::Decode(std::string_view bytes, std::string& why) {
-    if (bytes.size() != SIZE) {
+    if (bytes.size() != SIZE && bytes.size() != SIZE_UNCHECKED) {
         why = "it holds " + std::to_string(bytes.size()) + " bytes, not " + std::to_string(SIZE);
         return std::nullopt;
     }
@@ -36,8 +39,20 @@ std::optional<StatController::StatData> StatDataFile::Decode(std::string_view by
         why = "it is not a statistics file";
         return std::nullopt;
     }
-    if (std::uint32_t version = GetU32(bytes, 4); version != VERSION) {
-        why = "it has format version " + std::to_string(version) + ", this build reads " + std::to_string(VERSION);
+    const std::uint32_t version = GetU32(bytes, 4);
+    const std::size_t size = version == VERSION ? SIZE : version == VERSION_UNCHECKED ? SIZE_UNCHECKED : 0;
+    if (size == 0) {
+        why = "it has format version " + std::to_string(version) + ", this build reads " +
+              std::to_string(VERSION_UNCHECKED) + " and " + std::to_string(VERSION);
+        return std::nullopt;
+    }
+    if (bytes.size() != size) {
+        why = "it holds " + std::to_string(bytes.size()) + " bytes, version " + std::to_string(version) + " has " +
+              std::to_string(size);
+        return std::nullopt;
+    }
+    if (version == VERSION && GetU32(bytes, 24) != Crc32(bytes.substr(0, 24))) {
+        why = "its checksum does not match its contents";
         return std::nullopt;
     }
     std::array<std::int32_t, 4> v{};

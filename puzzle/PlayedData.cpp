@@ -1,5 +1,6 @@
 #include "puzzle/PlayedData.h"
 
+#include "platform/Checksum.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -15,7 +16,9 @@ void PutU32(std::string& out, uint32_t v) {
 /// Reads the little-endian fields of a record front to back; any short read is remembered.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    explicit Reader(std::string_view bytes) : bytes_(bytes), whole_(bytes) {}
+    /// The bytes read so far.
+    std::string_view Taken() const { return whole_.substr(0, whole_.size() - bytes_.size()); }
     std::optional<uint32_t> U32() {
         if (bytes_.size() < 4) return std::nullopt;
         uint32_t v = 0;
@@ -32,6 +35,7 @@ public:
 
 private:
     std::string_view bytes_;
+    std::string_view whole_;
 };
 
 std::optional<PlayedData> Broken(std::string& why, std::string fault) {
@@ -44,6 +48,13 @@ bool FitsFormat(const PlayedData& data) {
     for (const std::string& word : data.listGuessed)
         if (word.size() > PlayedData::kMaxWordBytes) return false;
     return true;
+}
+
+/// A damaged file is copied beside the one the next save replaces; `why` then says where.
+void KeepAside(const std::string& path, const std::string& bytes, std::string& why) {
+    if (bytes.empty()) return;  // nothing in it to recover
+    const std::string aside = path + ".damaged";
+    why += Files::WriteAtomic(aside, bytes) ? "; copied to " + aside : "; could not copy it to " + aside;
 }
 
 }  // namespace
@@ -59,6 +70,7 @@ std::string PlayedData::Encode(const PlayedData& data) {
         PutU32(out, uint32_t(word.size()));
         out += word;
     }
+    PutU32(out, Crc32(out));
     return out;
 }
 
@@ -69,7 +81,7 @@ std::optional<PlayedData> PlayedData::Decode(std::string_view bytes, std::string
     if (*magic != kMagic) return Broken(why, "not a played-data file");
     auto version = in.U32();
     if (!version) return Broken(why, "cut off in its version");
-    if (*version != kVersion) return Broken(why, Format("unknown version %u", *version));
+    if (*version != kVersion && *version != kVersionUnchecked) return Broken(why, Format("unknown version %u", *version));
     auto level = in.U32();
     if (!level) return Broken(why, "cut off in its level");
     auto count = in.U32();
@@ -86,6 +98,12 @@ std::optional<PlayedData> PlayedData::Decode(std::string_view bytes, std::string
         if (!word) return Broken(why, Format("cut off in word %u of %u", i + 1, *count));
         data.listGuessed.emplace_back(*word);
     }
+    if (*version == kVersionUnchecked) return data;
+    const uint32_t expected = Crc32(in.Taken());
+    auto stored = in.U32();
+    if (!stored) return Broken(why, "cut off in its checksum");
+    if (*stored != expected)
+        return Broken(why, Format("checksum %08x does not match its contents (%08x)", *stored, expected));
     return data;
 }
 
@@ -94,6 +112,7 @@ PlayedData PlayedData::Read(const std::string& path) {
     if (Files::Exists(path)) {
         if (auto bytes = Files::ReadAll(path)) {
             if (auto data = Decode(*bytes, why)) return *data;
+            KeepAside(path, *bytes, why);
         } else {
             why = "unreadable";
         }

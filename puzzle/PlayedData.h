@@ -5,11 +5,13 @@
 //
 // The file is a small binary record of our own, little-endian:
 //   "RGPD"  magic, 4 bytes
-//   u32     version, 1
+//   u32     version, 2
 //   i32     level (-1: none)
 //   u32     word count, at most kMaxWords
 //   per word: u32 length (at most kMaxWordBytes), then the bytes
-// Bytes after the record are ignored. Every save replaces the whole file atomically (temporary
+//   u32     CRC-32 of every byte before it (version 2 only)
+// Bytes after the record are ignored. Version 1 files (no checksum) are still read; every save
+// writes version 2. A file that fails its checksum is refused like any other broken file. Every save replaces the whole file atomically (temporary
 // file, fsync, rename), so a crash or a full disk leaves the old record or the new one.
 #include <cstdint>
 #include <optional>
@@ -20,9 +22,13 @@
 namespace rungle {
 
 struct PlayedData {
-    static constexpr uint32_t kVersion = 1;
-    /// Far beyond any chain a player builds; a larger count means a broken file.
-    static constexpr uint32_t kMaxWords = 100000;
+    static constexpr uint32_t kVersion = 2;
+    /// The version before the checksum; still read.
+    static constexpr uint32_t kVersionUnchecked = 1;
+    /// The most rows a level's board holds; a longer chain is refused when saved and when read.
+    /// Levels are won in 3 to 10 moves; the bound only keeps a broken file from building
+    /// thousands of rows (30,000 took a second to build and 0.2 s a frame after).
+    static constexpr uint32_t kMaxWords = 1000;
     static constexpr uint32_t kMaxWordBytes = 255;
 
     /// Number of the level in progress; -1 when there is none.
@@ -38,7 +44,8 @@ struct PlayedData {
     static std::string DefaultPath();
 
     /// The record in the file. A missing, short or broken file gives level -1 and no words,
-    /// with an error line naming the fault; never throws.
+    /// with an error line naming the fault; never throws. A broken file is first copied to
+    /// `path` + ".damaged", so nothing is lost that someone might still recover.
     static PlayedData Read(const std::string& path);
     /// Replaces the file with the record. False, with an error line, when the record is too
     /// large for the format or the file cannot be written; the old file is then kept.

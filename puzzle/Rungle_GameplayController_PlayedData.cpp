@@ -2,13 +2,42 @@
 // file. The record changes at once; the file follows one frame later with whatever the record
 // holds then, so a clear followed in the same frame by a new level number saves the new level.
 // The file format and its atomic saves are PlayedData's.
+#include <cctype>
+
 #include "data/PrefInfo.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
+#include "puzzle/WordController_Custom.h"
 
 namespace rungle {
+namespace {
+
+/// Why a saved chain cannot be this level's, or empty when it can: every step changes one letter
+/// of the word before (the start word first), every word is in the word list, and the end word
+/// is never among them (the level would be won). The file is checked for damage, not this.
+std::string ChainFault(const std::vector<std::string>& chain, const std::string& start, const std::string& end) {
+    const auto* words = WordController_Custom::Instance;
+    std::string last = start;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const std::string& word = chain[i];
+        const std::string at = Format("word %zu \"%s\"", i + 1, word.c_str());
+        if (Rungle_GameplayController::getValidStepCheckResult(last, word) != 1)
+            return at + Format(" is not one letter from \"%s\"", last.c_str());
+        if (word == end) return at + " is the end word";
+        if (!words || !words->Contain(word)) return at + " is not in the word list";
+        last = word;
+    }
+    return {};
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
 
 void Rungle_GameplayController::PlayedData_InitSaveData() {
     filePlayDataPath = PlayedData::DefaultPath();
@@ -50,6 +79,17 @@ Task<> Rungle_GameplayController::PlayedData_ClearPlayData() {
 }
 
 void Rungle_GameplayController::PlayedData_Restore() {
+    const std::string fault = ChainFault(currentPlayedData.listGuessed, Lower(levelData_->listWord.front()), Lower(endWord));
+    if (!fault.empty()) {
+        // Kept aside before the fresh start replaces it.
+        const std::string aside = filePlayDataPath + ".damaged";
+        const bool kept = PlayedData::Write(aside, currentPlayedData);
+        Log::Error(Format("playeddata: the saved chain of level %d is refused (%s); %s, the level starts fresh",
+                          currentPlayedData.level, fault.c_str(),
+                          kept ? ("copied to " + aside).c_str() : "it could not be copied aside"));
+        StartFresh();
+        return;
+    }
     currentWordIndex = 0;
     const std::string end = endWord;
     for (const auto& word : currentPlayedData.listGuessed) {

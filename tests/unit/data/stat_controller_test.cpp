@@ -120,7 +120,7 @@ TEST_F(StatControllerTest, AReinstallOverAnOldFileStartsFromZero) {
 TEST_F(StatControllerTest, ADamagedFileIsLoggedKeptAsideAndReplacedByTheNextSave) {
     std::string good = StatDataFile::Encode(StatData(4, 9, 30, 12));
     std::string newer = good;
-    newer[4] = 2;
+    newer[4] = 3;
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"empty", ""},
         {"truncated", good.substr(0, 23)},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Checksum.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "puzzle/PlayedData.h"
@@ -70,10 +71,10 @@ TEST_F(PlayedDataFile, RecordsComeBackUnchanged) {
     }
 }
 
-TEST_F(PlayedDataFile, FileIsMagicVersionLevelAndLengthPrefixedWords) {
+TEST_F(PlayedDataFile, FileIsMagicVersionLevelLengthPrefixedWordsAndChecksum) {
     ASSERT_TRUE(PlayedData::Write(path, {-2, {"cold", "cord"}}));
-    EXPECT_EQ(Files::ReadAll(path).value(),
-              "RGPD" + U32(1) + U32(0xFFFFFFFE) + U32(2) + U32(4) + "cold" + U32(4) + "cord");
+    const std::string record = "RGPD" + U32(2) + U32(0xFFFFFFFE) + U32(2) + U32(4) + "cold" + U32(4) + "cord";
+    EXPECT_EQ(Files::ReadAll(path).value(), record + U32(Crc32(record)));
 }
 
 TEST_F(PlayedDataFile, BytesAfterTheRecordAreIgnored) {
@@ -100,9 +101,9 @@ TEST_F(PlayedDataFile, BrokenFilesGiveAnEmptyRecordAndAnErrorLine) {
         {"missing", std::nullopt, "missing"},
         {"empty", "", "empty file"},
         {"bad magic", "RGPX" + U32(1) + U32(7) + U32(0), "not a played-data file"},
-        {"other version", "RGPD" + U32(2) + U32(7) + U32(0), "unknown version 2"},
+        {"other version", "RGPD" + U32(3) + U32(7) + U32(0), "unknown version 3"},
         {"negative count", header + U32(uint32_t(-1)), "word count 4294967295"},
-        {"huge count", header + U32(PlayedData::kMaxWords + 1), "word count 100001"},
+        {"huge count", header + U32(PlayedData::kMaxWords + 1), "word count 1001"},
         {"count beyond the bytes", header + U32(3) + U32(4) + "cold", "cut off before word 2 of 3"},
         {"huge word length", header + U32(1) + U32(1u << 30) + "cold", "word 1 is 1073741824 bytes"},
         {"negative word length", header + U32(1) + U32(uint32_t(-4)) + "cold", "word 1 is 4294967292 bytes"},
