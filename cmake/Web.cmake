@@ -6,6 +6,7 @@
 # headers with the browser's storage, fetch and clocks.
 set(RUNGLE_NATIVE_ONLY
   platform/PrefsSqlite.cpp
+  platform/SqliteFile.cpp
   platform/net/HttpRequest.cpp
   platform/net/Ping.cpp
   platform/net/Reachability.cpp

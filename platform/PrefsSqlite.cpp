@@ -2,12 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <cstring>
-#include <ctime>
-
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/SqliteFile.h"
 
 // The native store: one SQLite table in WAL mode with synchronous=FULL, so every autocommitted
 // write is on disk when it returns. Opening tells three failures apart: a file that is not a
@@ -19,7 +16,8 @@ namespace {
 
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
-enum class Opened { Ok, NotADatabase, Unavailable };
+using SqliteFile::Classify;
+using SqliteFile::Opened;
 
 struct State {
     sqlite3* db = nullptr;
@@ -29,13 +27,6 @@ struct State {
 State& Store() {
     static State state;
     return state;
-}
-
-/// SQLITE_NOTADB and SQLITE_CORRUPT mean the bytes are not a store; anything else (I/O, full,
-/// read-only, permissions, busy) says nothing about them.
-Opened Classify(int rc) {
-    const int primary = rc & 0xFF;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Opened::NotADatabase : Opened::Unavailable;
 }
 
 int Exec(sqlite3* db, const char* sql) {
@@ -100,39 +91,12 @@ Opened OpenAndLoad(const std::string& path, sqlite3*& db, std::map<std::string, 
     return loaded;
 }
 
-bool HasDatabaseHeader(const std::string& path, std::string& why) {
-    static constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
-    char head[sizeof kHeader] = {};
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return true;  // unreadable: opening says why
-    const std::size_t n = std::fread(head, 1, sizeof head, file);
-    std::fclose(file);
-    if (n == sizeof head && std::memcmp(head, kHeader, sizeof head) == 0) return true;
-    why = n < sizeof head ? Format("it holds only %zu byte(s)", n) : "it does not start with a database header";
-    return false;
-}
-
 /// For a store that cannot be written: its values for this run, read without changing the file.
 void LoadReadOnly(const std::string& path, std::map<std::string, Prefs::Value>& out) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK && Load(db, out) != Opened::Ok)
         out.clear();
     sqlite3_close(db);
-}
-
-/// Renames the file and its journal files aside; the new name, or empty when the file could not
-/// be moved (it is then left in place and nothing starts over it).
-std::string MoveAside(const std::string& path) {
-    std::string aside = Format("%s.damaged-%ld", path.c_str(), long(std::time(nullptr)));
-    for (int n = 2; Files::Exists(aside); ++n)  // never over an earlier copy
-        aside = Format("%s.damaged-%ld-%d", path.c_str(), long(std::time(nullptr)), n);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) return {};
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const std::string from = path + suffix;
-        if (Files::Exists(from) && std::rename(from.c_str(), (aside + suffix).c_str()) != 0)
-            std::remove(from.c_str());  // a journal left behind would be replayed into the fresh store
-    }
-    return aside;
 }
 
 void CloseDb(sqlite3*& db) {
@@ -182,8 +146,8 @@ bool PrefsBackend::Open(const std::string& path, std::map<std::string, Prefs::Va
     }
     std::string why;
     // SQLite takes a file shorter than its header for an empty store and would write over it.
-    Opened opened = size && *size > 0 && !HasDatabaseHeader(path, why) ? Opened::NotADatabase
-                                                                       : OpenAndLoad(path, store.db, values, why);
+    Opened opened = !SqliteFile::HasDatabaseHeader(path, why) ? Opened::NotADatabase
+                                                              : OpenAndLoad(path, store.db, values, why);
     if (opened == Opened::Ok) {
         // An empty file opens as an empty store: whatever it held is gone, so say so.
         store.trusted = !(size && *size == 0);
@@ -199,7 +163,7 @@ bool PrefsBackend::Open(const std::string& path, std::map<std::string, Prefs::Va
                           values.empty() ? "preferences" : "the stored preferences and their changes"));
         return false;
     }
-    const std::string aside = MoveAside(path);
+    const std::string aside = SqliteFile::MoveAside(path);
     if (aside.empty()) {
         Log::Error(Format("prefs: the store at %s is not a database (%s) and cannot be moved aside; it is left as it is "
                           "and preferences last only this run", path.c_str(), why.c_str()));

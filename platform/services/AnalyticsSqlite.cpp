@@ -5,10 +5,13 @@
 #include <chrono>
 
 #include "platform/Log.h"
+#include "platform/SqliteFile.h"
 #include "platform/Time.h"
 #include "platform/services/ServiceSettings.h"
 
-// The native event store: one SQLite table, each event its own committed transaction.
+// The native event store: one SQLite table, each event its own committed transaction. A file that
+// is not a database is moved aside (kept) and a fresh store started; one that cannot be opened now
+// (locked, full disk, permissions) is left alone and this run's events are dropped.
 namespace rungle {
 namespace {
 
@@ -19,26 +22,53 @@ const char* kSchema =
     " session INTEGER NOT NULL, game_sec REAL NOT NULL, unix_ms INTEGER NOT NULL);"
     "CREATE INDEX IF NOT EXISTS events_name ON events(name);";
 
+/// Opens the store, makes its table and reads the next session number; `why` says what failed.
+SqliteFile::Opened OpenStore(const std::string& path, sqlite3*& db, int& session, std::string& why) {
+    if (!SqliteFile::HasDatabaseHeader(path, why)) return SqliteFile::Opened::NotADatabase;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 200);
+        rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    }
+    sqlite3_stmt* st = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "SELECT COALESCE(MAX(session),0)+1 FROM events", -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) session = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    if (rc == SQLITE_ROW) return SqliteFile::Opened::Ok;
+    why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    db = nullptr;
+    return SqliteFile::Classify(rc);
+}
+
 }  // namespace
 
 AnalyticsService::AnalyticsService(const std::string& path) {
     off_ = ServiceSettings::Flag("analyticsOff", "RUNGLE_ANALYTICS_OFF", false);
     if (off_) return;
-    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK || sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Log::Error(Format("analytics: cannot open %s (%s); events are dropped this run", path.c_str(),
-                          db_ ? sqlite3_errmsg(db_) : "no memory"));
-        sqlite3_close(db_);
-        db_ = nullptr;
+    std::string why;
+    SqliteFile::Opened opened = OpenStore(path, db_, session_, why);
+    if (opened == SqliteFile::Opened::NotADatabase) {
+        // Events are a record, not progress: keep the damaged file for a look and start over.
+        const std::string aside = SqliteFile::MoveAside(path);
+        if (aside.empty()) {
+            Log::Error(Format("analytics: %s is not a database (%s) and cannot be moved aside; it is left as it is "
+                              "and events are dropped this run", path.c_str(), why.c_str()));
+            return;
+        }
+        Log::Error(Format("analytics: %s is not a database (%s); kept as %s, starting a fresh one", path.c_str(),
+                          why.c_str(), aside.c_str()));
+        opened = OpenStore(path, db_, session_, why);
+    }
+    if (opened != SqliteFile::Opened::Ok) {
+        // A lock, a full disk or a permission says nothing about the events stored: leave them.
+        Log::Error(Format("analytics: cannot open %s (%s); it is left as it is and events are dropped this run",
+                          path.c_str(), why.c_str()));
         return;
     }
     // synchronous=NORMAL in WAL mode: every committed event survives a crash of the game.
     sqlite3_exec(db_, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-    sqlite3_busy_timeout(db_, 200);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT COALESCE(MAX(session),0)+1 FROM events", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        session_ = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
 }
 
 AnalyticsService::~AnalyticsService() { sqlite3_close(db_); }

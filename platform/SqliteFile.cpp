@@ -1,0 +1,44 @@
+#include "platform/SqliteFile.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace rungle::SqliteFile {
+
+Opened Classify(int sqliteCode) {
+    const int primary = sqliteCode & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Opened::NotADatabase : Opened::Unavailable;
+}
+
+bool HasDatabaseHeader(const std::string& path, std::string& why) {
+    static constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+    char head[sizeof kHeader] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return true;  // unreadable: opening says why
+    const std::size_t n = std::fread(head, 1, sizeof head, file);
+    std::fclose(file);
+    if (n == 0 || (n == sizeof head && std::memcmp(head, kHeader, sizeof head) == 0)) return true;
+    why = n < sizeof head ? Format("it holds only %zu byte(s)", n) : "it does not start with a database header";
+    return false;
+}
+
+std::string MoveAside(const std::string& path) {
+    std::string aside = Format("%s.damaged-%ld", path.c_str(), long(std::time(nullptr)));
+    for (int n = 2; Files::Exists(aside); ++n)  // never over an earlier copy
+        aside = Format("%s.damaged-%ld-%d", path.c_str(), long(std::time(nullptr)), n);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) return {};
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string from = path + suffix;
+        if (Files::Exists(from) && std::rename(from.c_str(), (aside + suffix).c_str()) != 0)
+            std::remove(from.c_str());  // a journal left behind would be replayed into the fresh store
+    }
+    return aside;
+}
+
+}  // namespace rungle::SqliteFile
