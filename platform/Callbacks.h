@@ -3,6 +3,7 @@
 // themselves. Adding or removing during an invocation is safe: a listener added mid-invocation is
 // first called next time, one removed mid-invocation is not called again. Invoking with no
 // listener does nothing. A listener that throws is logged and the others still run.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -27,11 +28,16 @@ public:
         return id;
     }
 
-    /// Removes a listener; unknown or already removed ids are ignored.
+    /// Removes a listener; unknown or already removed ids are ignored. Entries stay in the order
+    /// of their ids, so the listener is found by halving; the list is packed once half of it is
+    /// removed, so removing every one of n listeners costs n log n, not n squared.
     void Remove(CallbackId id) {
-        for (auto& e : entries_)
-            if (e.id == id) e.removed = true;
-        if (depth_ == 0) Compact();
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                   [](const Entry& e, CallbackId wanted) { return e.id < wanted; });
+        if (it == entries_.end() || it->id != id || it->removed) return;
+        it->removed = true;
+        ++removed_;
+        if (depth_ == 0 && 2 * removed_ >= entries_.size()) Compact();
     }
 
     void Invoke(Args... args) {
@@ -49,11 +55,12 @@ public:
                 Log::Error("callback: a listener threw a non-standard exception");
             }
         }
-        if (--depth_ == 0) Compact();
+        if (--depth_ == 0 && removed_ > 0) Compact();
     }
 
     void Clear() {
         for (auto& e : entries_) e.removed = true;
+        removed_ = entries_.size();
         if (depth_ == 0) Compact();
     }
 
@@ -72,9 +79,11 @@ private:
 
     void Compact() {
         std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+        removed_ = 0;
     }
 
     std::vector<Entry> entries_;
+    size_t removed_ = 0;  ///< entries marked removed and not yet packed away
     CallbackId nextId_ = 0;
     int depth_ = 0;
 };

@@ -83,6 +83,7 @@ SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence) {
     slot.owner = owner;
     slot.running = true;
     slot.stopRequested = false;
+    byOwner_[owner].push_back(index);
     auto& root = slot.sequence.handle().promise();
     root.leaf = slot.sequence.handle();
     SequenceHandle handle{index, slot.generation};
@@ -91,8 +92,11 @@ SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence) {
 }
 
 std::uint32_t SequenceRunner::FreeSlot() {
-    for (std::uint32_t i = 0; i < slots_.size(); ++i)
-        if (!slots_[i].running) return i;
+    if (!free_.empty()) {
+        std::uint32_t index = free_.top();
+        free_.pop();
+        return index;
+    }
     slots_.emplace_back();
     return std::uint32_t(slots_.size() - 1);
 }
@@ -113,8 +117,11 @@ void SequenceRunner::Stop(SequenceHandle handle) {
 }
 
 void SequenceRunner::StopAll(const Component* owner) {
-    for (std::uint32_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].running && slots_[i].owner == owner) Stop({i, slots_[i].generation});
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    // A copy: each stop that finishes at once takes its slot out of the owner's list.
+    const std::vector<std::uint32_t> mine = it->second;
+    for (std::uint32_t i : mine) Stop({i, slots_[i].generation});
 }
 
 bool SequenceRunner::Ready(const WaitState& wait, SequencePhase phase) const {
@@ -128,6 +135,18 @@ bool SequenceRunner::Ready(const WaitState& wait, SequencePhase phase) const {
         case WaitKind::Until: return wait.condition && wait.condition();
     }
     return false;
+}
+
+FrameWait SequenceRunner::NextWait() const {
+    FrameWait next = FrameWait::Event();
+    for (const Slot& slot : slots_) {
+        if (!slot.running || slot.stopRequested) continue;
+        const WaitState& wait = slot.sequence.handle().promise().wait;
+        if (wait.kind == WaitKind::GameSeconds) next = next.Sooner(FrameWait::AtGameTime(wait.target));
+        else if (wait.kind == WaitKind::RealSeconds) next = next.Sooner(FrameWait::AtRealTime(wait.target));
+        else return FrameWait::Now();
+    }
+    return next;
 }
 
 void SequenceRunner::Tick(SequencePhase phase) {
@@ -187,9 +206,14 @@ void SequenceRunner::Resume(std::uint32_t index) {
 
 void SequenceRunner::Finish(std::uint32_t index) {
     Slot& slot = slots_[index];
+    if (auto it = byOwner_.find(slot.owner); it != byOwner_.end()) {
+        std::erase(it->second, index);
+        if (it->second.empty()) byOwner_.erase(it);
+    }
     slot.running = false;
     slot.stopRequested = false;
     slot.owner = nullptr;
+    free_.push(index);
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     Sequence dead = std::move(slot.sequence);  // destroyed here, after the slot is free
@@ -199,6 +223,8 @@ void SequenceRunner::Clear() {
     for (std::uint32_t i = 0; i < slots_.size(); ++i)
         if (slots_[i].running) Finish(i);
     slots_.clear();
+    free_ = {};
+    byOwner_.clear();
 }
 
 size_t SequenceRunner::RunningCount() const {

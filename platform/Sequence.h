@@ -12,11 +12,14 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <queue>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/Coro.h"
+#include "platform/FrameWait.h"
 
 namespace rungle {
 
@@ -171,6 +174,9 @@ public:
     /// Destroys every sequence (shutdown).
     void Clear();
     size_t RunningCount() const;
+    /// When a running sequence next needs a frame: now for frame, end-of-frame and condition
+    /// waits, the earliest end of a timed wait otherwise (game time by the time scale; none at 0).
+    FrameWait NextWait() const;
 
 private:
     struct Slot {
@@ -187,6 +193,12 @@ private:
     std::uint32_t FreeSlot();
 
     std::vector<Slot> slots_;
+    // Kept beside the slots so that starting and stopping never walk all of them: a board of
+    // thousands of rows leaves as many slots behind, and every component torn down stops its own.
+    /// Free slots, lowest first (the slot a linear search would pick).
+    std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, std::greater<>> free_;
+    /// Running slots of each owner.
+    std::unordered_map<const Component*, std::vector<std::uint32_t>> byOwner_;
 };
 
 }  // namespace rungle
