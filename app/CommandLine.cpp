@@ -50,6 +50,22 @@ std::string VersionText() { return "rungle " + Application::version() + "\n"; }
 
 void Usage() { std::fputs(UsageText().c_str(), stdout); }
 
+namespace {
+
+/// A frame time in (0, 1] seconds, the whole text a number ("nan" compares false to both bounds).
+bool ParseFrameDt(const char* text, float& out) {
+    char* end = nullptr;
+    const float sec = std::strtof(text, &end);
+    if (end == text || *end != '\0' || !(sec > 0 && sec <= 1)) {
+        std::fprintf(stderr, "rungle: --frame-dt must be a number of seconds in (0, 1], got %s\n", text);
+        return false;
+    }
+    out = sec;
+    return true;
+}
+
+}  // namespace
+
 bool Parse(int argc, char** argv, CommandLine& cl) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -70,7 +86,9 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
         else if (a == "--assets") cl.app.assetFolders.push_back(v);
         else if (a == "--scene") cl.app.startScene = v;
         else if (a == "--seed") cl.app.seed = unsigned(std::strtoul(v, nullptr, 10));
-        else if (a == "--frame-dt") cl.frameDtSec = std::strtof(v, nullptr);
+        else if (a == "--frame-dt") {
+            if (!ParseFrameDt(v, cl.frameDtSec)) return false;
+        }
         else if (a == "--set") {
             const char* eq = std::strchr(v, '=');
             if (!eq) {
@@ -82,10 +100,6 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
             std::fprintf(stderr, "rungle: unknown option %s (try --help)\n", a.c_str());
             return false;
         }
-    }
-    if (cl.frameDtSec <= 0 || cl.frameDtSec > 1) {
-        std::fprintf(stderr, "rungle: --frame-dt must be in (0, 1]\n");
-        return false;
     }
     cl.app.headless = cl.headless;
     return true;
@@ -103,6 +117,16 @@ int ListNotifications(const CommandLine& cl) {
 }
 
 int RunHeadless(const CommandLine& cl) {
+    // A directory opens as a stream that reads nothing: the run would pass having done nothing.
+    std::ifstream file;
+    if (!cl.script.empty()) {
+        if (!Files::IsDirectory(cl.script)) file.open(cl.script);
+        if (!file.is_open()) {
+            std::fprintf(stderr, "rungle: cannot read script %s%s\n", cl.script.c_str(),
+                         Files::IsDirectory(cl.script) ? " (it is a directory)" : "");
+            return 2;
+        }
+    }
     // A silent sound card and haptics that write what they were asked to play into the log.
     AudioMixer::Get().SetDevice(std::make_unique<HeadlessAudio>());
     Haptics::SetDevice(std::make_unique<HeadlessHaptics>());
@@ -112,17 +136,7 @@ int RunHeadless(const CommandLine& cl) {
                       [](const std::string& path) { return Screenshot::Save(path); }};
     app.Boot();
     Driver driver(hooks, cl.frameDtSec, std::cout);
-    int rc;
-    if (cl.script.empty()) {
-        rc = driver.Run(std::cin, "stdin");
-    } else {
-        std::ifstream in(cl.script);
-        if (!in) {
-            std::fprintf(stderr, "rungle: cannot read script %s\n", cl.script.c_str());
-            return 2;
-        }
-        rc = driver.Run(in, cl.script);
-    }
+    const int rc = cl.script.empty() ? driver.Run(std::cin, "stdin") : driver.Run(file, cl.script);
     app.Shutdown();
     return rc;
 }

@@ -22,6 +22,11 @@ public:
         double totalTimeoutSec = 10;    ///< giving up on a slow answer
         const std::atomic<bool>* cancel = nullptr;
     };
+    /// Longest time-out a request may have. libcurl reads 0 as "none", so a time-out of 0, less,
+    /// not a number or beyond this would let a request hang for ever: it is refused instead.
+    static constexpr double kMaxTimeoutSec = 300;
+    /// True for a time-out in (0, kMaxTimeoutSec] seconds.
+    static bool IsTimeout(double sec) { return sec > 0 && sec <= kMaxTimeoutSec; }
     /// The response, with status 0 and `error` set when the transfer itself failed.
     static HttpResponse Get(const std::string& url, const Options& options);
     static HttpResponse PostJson(const std::string& url, const std::string& body, const Options& options);

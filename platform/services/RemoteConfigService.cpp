@@ -32,6 +32,12 @@ RemoteConfigService::Settings RemoteConfigService::SettingsFromScene() {
     Settings s;
     s.url = ServiceSettings::Text("remoteConfigUrl", "RUNGLE_REMOTE_CONFIG_URL");
     s.totalTimeoutSec = ServiceSettings::Number("remoteConfigTimeoutSec", "RUNGLE_REMOTE_CONFIG_TIMEOUT", 10);
+    if (!HttpClient::IsTimeout(s.totalTimeoutSec)) {
+        // 0, a negative time, "nan" or 1e308 would let a silent server hold the start for ever.
+        Log::Error(Format("remote config: remoteConfigTimeoutSec = %g is not a number of seconds in (0, %g]; using 10",
+                          s.totalTimeoutSec, HttpClient::kMaxTimeoutSec));
+        s.totalTimeoutSec = 10;
+    }
     s.connectTimeoutSec = std::min(s.connectTimeoutSec, s.totalTimeoutSec);
     s.off = ServiceSettings::Flag("remoteConfigOff", "RUNGLE_REMOTE_CONFIG_OFF", false);
     return s;

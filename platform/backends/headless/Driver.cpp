@@ -1,6 +1,8 @@
 #include "platform/backends/headless/Driver.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -48,16 +50,37 @@ std::string RestAfter(const std::string& line, size_t n) {
     return rest;
 }
 
+/// A finite number: "nan" and "inf" parse, but no command can run on them.
 double Number(const std::string& word) {
+    double v = 0;
     try {
         size_t used = 0;
-        double v = std::stod(word, &used);
+        v = std::stod(word, &used);
         if (used != word.size()) Bad("not a number: " + word);
-        return v;
     } catch (const std::logic_error&) {
         Bad("not a number: " + word);
     }
+    if (!std::isfinite(v)) Bad("not a finite number: " + word);
+    return v;
 }
+
+/// A number in [lo, hi], named in the message, so no conversion can overflow or loop for ever.
+double Between(const std::string& word, double lo, double hi, const char* what) {
+    const double v = Number(word);
+    if (v < lo || v > hi) Bad(Format("%s must be between %g and %g, got %s", what, lo, hi, word.c_str()));
+    return v;
+}
+
+/// A whole number in [lo, hi].
+long long Whole(const std::string& word, double lo, double hi, const char* what) {
+    const double v = Between(word, lo, hi, what);
+    if (v != std::floor(v)) Bad(Format("%s must be a whole number, got %s", what, word.c_str()));
+    return static_cast<long long>(v);
+}
+
+/// Longest `frames`, `seconds` or `realseconds` run: a day of frames at 1/60 s fits an int four times over.
+constexpr double kMaxRunSec = 24 * 3600;
+constexpr double kMaxTimeScale = 100;
 
 bool OnOff(const std::string& word) {
     if (word == "on" || word == "true" || word == "1") return true;
@@ -167,10 +190,10 @@ void Driver::Execute(const std::vector<std::string>& w, const std::string& line)
     };
     if (cmd == "frames") {
         need(1);
-        RunFrames(int(Number(w[1])));
+        RunFrames(int(Whole(w[1], 0, kMaxRunSec / frameDtSec_, "a frame count")));
     } else if (cmd == "seconds" || cmd == "realseconds") {
         need(1);
-        double sec = Number(w[1]);
+        double sec = Between(w[1], 0, kMaxRunSec, "seconds");
         if (cmd == "realseconds") {
             RunFrames(int(std::ceil(sec / frameDtSec_ - 1e-6)));
         } else {
@@ -202,8 +225,8 @@ void Driver::Execute(const std::vector<std::string>& w, const std::string& line)
         } else if (w[1] == "set") {
             need(4);
             std::string value = RestAfter(line, 4);
-            if (w[3] == "int") Prefs::SetInt(w[2], std::int32_t(Number(value)));
-            else if (w[3] == "float") Prefs::SetFloat(w[2], float(Number(value)));
+            if (w[3] == "int") Prefs::SetInt(w[2], std::int32_t(Whole(value, INT32_MIN, INT32_MAX, "an int preference")));
+            else if (w[3] == "float") Prefs::SetFloat(w[2], float(Between(value, -FLT_MAX, FLT_MAX, "a float preference")));
             else if (w[3] == "string") Prefs::SetString(w[2], value);
             else Bad("pref set KEY int|float|string VALUE");
         } else {
@@ -249,7 +272,7 @@ void Driver::Execute(const std::vector<std::string>& w, const std::string& line)
         Application::SetScreen(size, safe);
     } else if (cmd == "timescale") {
         need(1);
-        Time::SetTimeScale(float(Number(w[1])));
+        Time::SetTimeScale(float(Between(w[1], 0, kMaxTimeScale, "the time scale")));
     } else if (cmd == "ad") {
         need(1);
         if (w[1] != "complete" && w[1] != "close") Bad("ad complete|close");

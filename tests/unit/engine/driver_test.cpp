@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/App.h"
+#include "app/CommandLine.h"
 #include "platform/Log.h"
 #include "platform/backends/headless/Driver.h"
 
@@ -53,6 +54,52 @@ TEST(Driver, BadLinesAndFailedExpectationsStopWithTheLineNumber) {
         EXPECT_EQ(run.code, c.code) << c.script;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << "stderr: " << run.err;
     }
+}
+
+// Values no command can run on: each stops the script with a clear message, never a hang, an
+// overflow or a success that stored something else.
+TEST(Driver, ValuesOutOfRangeAreRefusedWithAMessage) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"seconds inf", "not a finite number: inf"},
+        {"seconds 1e12", "seconds must be between 0 and 86400"},
+        {"realseconds -1", "seconds must be between"},
+        {"frames 1e20", "a frame count must be between"},
+        {"frames nan", "not a finite number: nan"},
+        {"timescale 1e9", "the time scale must be between 0 and 100"},
+        {"timescale nan", "not a finite number"},
+        {"pref set GEM int 1e20", "an int preference must be between"},
+        {"pref set GEM int 2.5", "an int preference must be a whole number"},
+        {"pref set GEM float 1e39", "a float preference must be between"},
+    };
+    for (const auto& c : cases) {
+        auto run = RunScript(std::string(c.line) + "\npref get GEM\n");
+        EXPECT_EQ(run.code, 2) << c.line << "\nstderr: " << run.err;
+        EXPECT_NE(run.err.find(std::string("t.rgs:1: ") + c.message), std::string::npos) << "stderr: " << run.err;
+        EXPECT_EQ(run.out.find("GEM ="), std::string::npos) << c.line << ": the script stopped at the bad line";
+    }
+    auto run = RunScript("pref set GEM int -2147483648\npref get GEM\n");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("GEM = -2147483648"), std::string::npos) << "the int range itself is kept";
+}
+
+TEST(CommandLine, AFrameTimeThatIsNotInRangeOrAScriptThatIsADirectoryIsRefused) {
+    for (const char* dt : {"nan", "0", "-1", "2", "0.5x", ""}) {
+        std::string a0 = "rungle", a1 = "--frame-dt", a2 = dt;
+        char* argv[] = {a0.data(), a1.data(), a2.data()};
+        CommandLine cl;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Parse(3, argv, cl)) << "--frame-dt " << dt;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("--frame-dt must be"), std::string::npos) << dt;
+    }
+    CommandLine cl;
+    cl.script = std::filesystem::temp_directory_path().string();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunHeadless(cl), 2) << "a directory runs nothing: that is no pass";
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("is a directory"), std::string::npos);
 }
 
 TEST(Driver, DumpPrintsTheTreeAsJson) {

@@ -26,6 +26,17 @@ TEST_F(EngineTest, FixedStepsFollowGameTimeForShortAndLongFrames) {
     }
 }
 
+// A time scale of 1e9 asks for 1.6e7 s of fixed steps a frame; a float accumulator that large never
+// shrinks by 0.02, so the frame looped for ever. A frame catches up 10 s at most.
+TEST_F(EngineTest, AHugeTimeScaleEndsTheFrameWithBoundedFixedSteps) {
+    auto& r = Top("R").AddComponent<Recorder>();
+    Frames(1, 0);  // Start
+    Time::SetTimeScale(1e9f);
+    Frames(2, 1.0f / 60);
+    Time::SetTimeScale(1);
+    EXPECT_NEAR(r.fixedUpdates, 1000, 2) << "10 s of 0.02 s steps per frame";
+}
+
 class Waiter : public ComponentOf<Waiter> {
 public:
     std::vector<std::string> log;

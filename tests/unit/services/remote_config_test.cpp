@@ -2,8 +2,12 @@
 // kind, the embedded defaults and the switch that makes the service unavailable.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <future>
 
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/services/HttpClient.h"
 #include "platform/services/RemoteConfigService.h"
 #include "tests/unit/data/DataFixture.h"
 #include "tests/unit/services/LocalHttpServer.h"
@@ -76,6 +80,34 @@ TEST_F(RemoteConfigTest, TheOffSwitchMakesTheDependencyCheckFail) {
         std::promise<DependencyStatus> done;
         service.CheckDependencies([&](DependencyStatus st) { done.set_value(st); });
         EXPECT_EQ(done.get_future().get(), off ? DependencyStatus::UnavailableOther : DependencyStatus::Available);
+    }
+}
+
+// A time-out that is 0, negative, not a number or astronomically long switched libcurl's off, so
+// a silent server held the fetch for ever. Each is refused with a line, never sent as is.
+TEST_F(RemoteConfigTest, TimeOutsThatWouldSwitchTheTimeOutOffAreRefused) {
+    for (const char* text : {"-1", "0", "nan", "1e308"}) {
+        SCOPED_TRACE(text);
+        Application::SetSceneValue("remoteConfigTimeoutSec", text);
+        Log::StartCapture();
+        const auto settings = RemoteConfigService::SettingsFromScene();
+        const auto lines = Log::StopCapture();
+        EXPECT_EQ(settings.totalTimeoutSec, 10);
+        EXPECT_LE(settings.connectTimeoutSec, 10);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const LogLine& l) {
+            return l.level == LogLevel::Error && l.text.find("remoteConfigTimeoutSec") != std::string::npos;
+        }));
+    }
+    Application::SetSceneValue("remoteConfigTimeoutSec", "");
+
+    LocalHttpServer slow({200, "{}", 1000});
+    for (double sec : {-1.0, 0.0, std::nan(""), 1e308}) {
+        SCOPED_TRACE(sec);
+        HttpClient::Options options;
+        options.connectTimeoutSec = options.totalTimeoutSec = sec;
+        const HttpResponse r = HttpClient::Get(slow.url(), options);
+        EXPECT_EQ(r.status, 0) << "sent without a time-out";
+        EXPECT_NE(r.error.find("time-out"), std::string::npos) << r.error;
     }
 }
 
