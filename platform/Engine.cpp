@@ -9,6 +9,9 @@
 #include "platform/Log.h"
 #include "platform/PointerTarget.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/UiActivity.h"
 
 namespace rungle {
 
@@ -142,6 +145,7 @@ void Engine::ComponentAttached(Component& component) {
     Guard(component, "Awake", [&] { component.Awake(); });
     if (component.destroyed_ || !object.activeInHierarchy()) return;
     component.enabledCalled_ = true;
+    startsPending_ = startsPending_ || !component.started_;
     Guard(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
@@ -158,6 +162,7 @@ void Engine::Awaken(GameObject& object) {
         if (!object.activeInHierarchy()) return;  // Awake hid it
         if (!c.enabledCalled_ && !c.destroyed_) {
             c.enabledCalled_ = true;
+            startsPending_ = startsPending_ || !c.started_;
             Guard(c, "OnEnable", [&] { c.OnEnable(); });
         }
     }
@@ -257,6 +262,7 @@ void Engine::Frame(float realDtSec) {
     // Destruction is deferred to the end of the frame, so these pointers stay valid all frame;
     // components that come alive during the frame start in the next one.
     std::vector<Component*> components = ActiveComponents();
+    startsPending_ = false;  // those coming alive from here on start in the next frame
     RunStarts(components);
 
     // A frame catches up at most kMaxFixedCatchUpSec of fixed steps: under a huge time scale the
@@ -298,8 +304,23 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::Post(std::function<void()> work) {
-    std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(work));
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.push_back(std::move(work));
+    }
+    if (auto wake = wakeHook_.load()) wake();
+}
+
+FrameWait Engine::NextFrameWait() const {
+    if (input_.HasQueued() || input_.AnyKeyHeld() || startsPending_ || !endOfFrame_.empty() || !destroyQueue_.empty() ||
+        pending_)
+        return FrameWait::Now();
+    if (UiActivity::Busy() || Tween::ActiveCount() > 0 || AudioClips::decodingCount() > 0) return FrameWait::Now();
+    {
+        std::lock_guard lock(postedMutex_);
+        if (!posted_.empty()) return FrameWait::Now();
+    }
+    return sequences_.NextWait().Sooner(tasks_.NextWait());
 }
 
 void Engine::AtEndOfFrame(std::function<void()> work) { endOfFrame_.push_back(std::move(work)); }

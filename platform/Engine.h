@@ -5,7 +5,9 @@
 //   callbacks, destruction, scene changes) → work posted from other threads → render.
 // It does the lifecycle bookkeeping for every component and catches what escapes a hook, a
 // sequence or a task, logging it with the object's name: the game goes on.
+// Between frames it says when it next needs one (NextFrameWait), so a loop can sleep meanwhile.
 // One engine exists at a time; a restart of the app destroys it and makes a new one.
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/Callbacks.h"
+#include "platform/FrameWait.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Sequence.h"
@@ -54,6 +57,24 @@ public:
     void Post(std::function<void()> work);
     /// Runs `work` in the end-of-frame step of this frame.
     void AtEndOfFrame(std::function<void()> work);
+
+    /// When the engine next needs a frame, asked between frames. Now: input is queued or a key
+    /// is held, a component waits for its Start, something animates or tweens,
+    /// a clip is decoding, a sequence or task waits for frames, the end of the frame or a
+    /// condition, end-of-frame or posted work or a destruction is queued, or a scene loads. At:
+    /// the earliest timed wait of a sequence or task, in real seconds after the start of the
+    /// last frame (game-time waits divided by the time scale; none while it is 0). Event:
+    /// nothing is due until input or posted work comes.
+    /// Components that poll in Update (timers counted down by deltaTime, a label redrawn each
+    /// second, flags set by service threads) are not seen here: a loop that sleeps wakes at
+    /// least every kMaxIdleSec whatever the answer.
+    FrameWait NextFrameWait() const;
+    /// The longest a loop sleeps between frames. Under Time::kMaxDeltaSec, so no sleep loses
+    /// game time to the frame-time cap; four wake-ups a second.
+    static constexpr double kMaxIdleSec = 0.25;
+    /// Called by Post on the posting thread, so a loop asleep until an event wakes for the work.
+    /// A plain function, set once by the backend; it outlives engines.
+    static void SetWakeHook(void (*wake)()) { wakeHook_.store(wake); }
 
     /// Destroys every scene (OnDisable/OnDestroy run), cancels every task and empties every
     /// Instance taken with RegisterInstance. Called by ~Engine.
@@ -109,7 +130,7 @@ private:
     std::unique_ptr<PendingLoad> pending_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<std::function<void()>> endOfFrame_;
-    std::mutex postedMutex_;
+    mutable std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     SequenceRunner sequences_;
     TaskRunner tasks_;
@@ -117,7 +138,9 @@ private:
     double fixedAccumulatorSec_ = 0;
     int lastFixedSteps_ = 0;
     bool shuttingDown_ = false;
+    bool startsPending_ = false;  ///< a component came alive and has not started yet
     static inline Engine* current_ = nullptr;
+    static inline std::atomic<void (*)()> wakeHook_{nullptr};
 };
 
 }  // namespace rungle

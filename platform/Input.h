@@ -60,6 +60,10 @@ public:
             dispatch(e);
         }
     }
+    /// Events queued for the next frame.
+    bool HasQueued() const { return !keyQueue_.empty() || !pointerQueue_.empty(); }
+    /// A key is held down (a repeat may be running).
+    bool AnyKeyHeld() const { return !held_keys_.empty(); }
     void MakeCurrent() { current_ = this; }
     ~Input() {
         if (current_ == this) current_ = nullptr;

@@ -51,6 +51,18 @@ void TaskRunner::Tick() {
     for (auto& w : due) w.handle.resume();
 }
 
+FrameWait TaskRunner::NextWait() const {
+    FrameWait next = FrameWait::Event();
+    for (const Waiter& w : waiters_) {
+        // A delay also waits for the next frame, which the timed end never comes before.
+        bool timed = w.gameTarget >= 0 || w.realTarget >= 0;
+        if (!timed || w.condition || w.token.IsCancellationRequested()) return FrameWait::Now();
+        if (w.gameTarget >= 0) next = next.Sooner(FrameWait::AtGameTime(w.gameTarget));
+        if (w.realTarget >= 0) next = next.Sooner(FrameWait::AtRealTime(w.realTarget));
+    }
+    return next;
+}
+
 void TaskRunner::CancelAll() {
     // Unwinding may start new waits (a catch block awaiting); those are cancelled in turn.
     for (int round = 0; round < 100 && !waiters_.empty(); ++round) {

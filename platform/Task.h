@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Coro.h"
+#include "platform/FrameWait.h"
 
 namespace rungle {
 
@@ -181,6 +182,9 @@ public:
     /// Cancels every waiting task and lets each unwind.
     void CancelAll();
     size_t WaitingCount() const { return waiters_.size(); }
+    /// When a waiting task next needs a frame: now for yields, conditions and cancelled waits,
+    /// the earliest end of a delay otherwise (game time by the time scale; none at 0).
+    FrameWait NextWait() const;
     ~TaskRunner();
 
 private:

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -130,6 +132,30 @@ std::optional<WindowGeometry> NormalGeometry(SDL_Window* window) {
     return g;
 }
 
+/// The event type that wakes the loop for work posted from another thread.
+std::atomic<Uint32> wakeEventType{0};
+
+void WakeLoop() {
+    SDL_Event e{};
+    e.type = wakeEventType.load();
+    SDL_PushEvent(&e);  // thread-safe; a full queue wakes the loop anyway
+}
+
+/// Milliseconds to sleep for events before the next frame, `sinceFrameSec` after the last one
+/// began. A picture that changes is presented every frame (the present waits for the display);
+/// otherwise the loop runs no faster than the target frame rate, sleeps until the engine's next
+/// timed wait or, with nothing due, until an event, and wakes at least every kMaxIdleSec for the
+/// components that poll in Update.
+int SleepMs(bool redrawing, const FrameWait& next, double sinceFrameSec) {
+    if (redrawing) return 0;
+    double frameSec = 1.0 / std::max(1, Time::targetFrameRate());
+    double untilSec = next.kind == FrameWait::Kind::Now  ? frameSec
+                      : next.kind == FrameWait::Kind::At ? std::max(frameSec, next.inSec)
+                                                         : Engine::kMaxIdleSec;
+    untilSec = std::min(untilSec, Engine::kMaxIdleSec) - sinceFrameSec;
+    return untilSec > 0 ? int(std::ceil(untilSec * 1000)) : 0;
+}
+
 /// SDL's own log messages go to our log (information), not to stderr.
 void RouteSdlLog() {
     SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char* message) { Log::Info(Format("sdl: %s", message)); },
@@ -172,16 +198,20 @@ int RunDesktop(const DesktopHooks& hooks, const std::string& dataFolder) {
         if (w > 0 && h > 0) Application::SetScreen({float(w), float(h)}, {0, 0, float(w), float(h)});
     };
     tellScreen();
+    wakeEventType = SDL_RegisterEvents(1);
+    if (wakeEventType != Uint32(-1)) Engine::SetWakeHook(WakeLoop);
     hooks.boot();
+    const double tickSec = 1.0 / double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
     bool drawn = false;
     while (running) {
-        bool busy = !drawn || !hooks.needsRedraw || hooks.needsRedraw();
+        bool redrawing = !drawn || !hooks.needsRedraw || hooks.needsRedraw();
         SDL_Event e;
-        // Idle: sleep until an event comes, waking at the target rate so timers still run.
-        int waitMs = busy ? 0 : 1000 / std::max(1, Time::targetFrameRate());
-        bool gotEvent = SDL_WaitEventTimeout(&e, waitMs) != 0;
+        // Idle: sleep until an event comes or the engine has something due.
+        double sinceFrameSec = double(SDL_GetPerformanceCounter() - last) * tickSec;
+        int waitMs = SleepMs(redrawing, redrawing ? FrameWait::Now() : Engine::Current().NextFrameWait(), sinceFrameSec);
+        bool gotEvent = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) != 0 : SDL_PollEvent(&e) != 0;
         int w, h, winW, winH;
         SDL_GetRendererOutputSize(renderer, &w, &h);
         SDL_GetWindowSize(window, &winW, &winH);
@@ -204,7 +234,7 @@ int RunDesktop(const DesktopHooks& hooks, const std::string& dataFolder) {
             SDL_RaiseWindow(window);
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
+        float dt = float(double(now - last) * tickSec);
         last = now;
         Engine::Current().Frame(dt);
         // An idle screen is not drawn again: its picture is built and found unchanged.
@@ -217,6 +247,7 @@ int RunDesktop(const DesktopHooks& hooks, const std::string& dataFolder) {
     if (auto g = NormalGeometry(window)) lastNormal = *g;
     lastNormal.Save(dataFolder);
     hooks.shutdown();
+    Engine::SetWakeHook(nullptr);
     AudioMixer::Get().SetDevice(nullptr);
     Haptics::SetDevice(nullptr);
     SDL_DestroyRenderer(renderer);

@@ -2,8 +2,9 @@
 // DesktopLoop: the game in an SDL2 window — a resizable portrait window (540×960 at first, never
 // smaller than 360×640, reopened where it was left: WindowGeometry), mouse, touch and keyboard
 // turned into engine input, one engine frame per displayed frame with the real frame time, and
-// drawing through the engine's render hook. Idle frames are cheap: the loop waits for events
-// when nothing asks for a redraw.
+// drawing through the engine's render hook. An idle screen costs almost nothing: while nothing
+// asks for a redraw the loop sleeps on SDL events until the engine's next frame is due
+// (Engine::NextFrameWait), at most Engine::kMaxIdleSec.
 #include <functional>
 #include <string>
 
