@@ -20,6 +20,12 @@ const bool kResetOnShutdown = [] {
 
 bool WordsLoaded() { return WordController_Custom::isLoaded.load(std::memory_order_acquire); }
 
+/// Why the loaded word list cannot be used; empty while it loads and when it is sound.
+std::string WordListProblem() {
+    auto* words = WordController_Custom::Instance;
+    return words ? words->Problem() : std::string();
+}
+
 }  // namespace
 
 void GameLoader::Start() {
@@ -41,6 +47,7 @@ Sequence GameLoader::LoadingTextIE() {
     static const char* const kFrames[] = {"Loading", "Loading.", "Loading..", "Loading..."};
     for (;;) {
         for (const char* frame : kFrames) {
+            if (wordListBroken_) co_return;
             if (text) text->SetText(frame);
             co_await WaitSeconds(0.15f);
         }
@@ -71,6 +78,14 @@ Sequence GameLoader::LoadSceneIE() {
             ++count;
         }
     }
+    if (const std::string problem = WordListProblem(); !problem.empty()) {
+        // No level could be finished with this list: say so here instead of letting the game in.
+        wordListBroken_ = true;
+        if (text) text->SetText(kWordListError);
+        Log::Error(Format("loader: the word list is %s; the game stays on the loading screen (reinstall it)",
+                          problem.c_str()));
+        co_return;
+    }
     SetFill(1);
     co_await WaitSeconds(0.3f);
     load->allowSceneActivation = true;
@@ -85,6 +100,7 @@ Sequence GameLoader::LoadSceneIE() {
 void GameLoader::Describe(nlohmann::json& out) const {
     out["count"] = count;
     out["isLoadingDone"] = isLoadingDone;
+    out["wordListBroken"] = wordListBroken_;
 }
 
 }  // namespace rungle

@@ -2,7 +2,8 @@
 // GameLoader: drives the loading scene. Animates the "Loading" text and the progress bar while the
 // main scene loads in the background with its activation held back, and lets it in once the word
 // list is ready or the scene load itself took long. Its object survives the change of scene and
-// removes itself once the main scene is in.
+// removes itself once the main scene is in. A word list that cannot be used (missing, not text,
+// no words) stops it on "Word list damaged": no level could be finished with it.
 // Knows nothing of what the main scene holds.
 #include <memory>
 #include <string>
@@ -58,6 +59,10 @@ private:
     /// The word list is loaded and not held back.
     bool WordsReady() const;
 
+    /// Shown in place of "Loading" when the word list cannot be used.
+    static constexpr const char* kWordListError = "Word list damaged";
+    /// The word list turned out unusable: the text shows kWordListError and the game stays here.
+    bool wordListBroken_ = false;
     double startSec_ = 0;
     /// A loader started in this run. Cleared on engine shutdown.
     static inline bool started_ = false;

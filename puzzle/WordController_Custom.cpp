@@ -73,9 +73,14 @@ void WordController_Custom::Initialize(bool isAsync) {
     }
     started_ = true;
     auto text = Assets::LoadText(fileName);
-    if (!text) {
-        // Published anyway, so the loading screen does not wait for ever; every word is refused.
-        Log::Error(Format("words: no word list '%s'; every submitted word will be refused", fileName.c_str()));
+    if (text) CheckText(*text);
+    if (!text || !problem_.empty()) {
+        // Published anyway, so the loading screen does not wait for ever; it shows the problem.
+        if (!text) {
+            problem_ = "missing or unreadable";
+            Log::Error(Format("words: no word list '%s' (missing or unreadable); every submitted word would be refused",
+                              fileName.c_str()));
+        }
         FinishLoading();
         return;
     }
@@ -120,10 +125,41 @@ void WordController_Custom::Add(std::string word) {
     if (word.size() > 1) wordHashset.insert(std::move(word));
 }
 
+void WordController_Custom::CheckText(std::string_view text) {
+    // No text holds a NUL or another control byte: such a file is damaged or not a list at all.
+    auto control = std::find_if(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && !IsSpace(c)) || byte == 0x7F;
+    });
+    if (control != text.end()) {
+        const auto line = std::count(text.begin(), control, '\n') + 1;
+        problem_ = Format("not text (a control byte on line %ld)", long(line));
+        Log::Error(Format("words: the word list '%s' is %s; every submitted word would be refused", fileName.c_str(),
+                          problem_.c_str()));
+        return;
+    }
+    // A list cut short mid-line ends without its line feed; a shorter list may be intended.
+    const std::size_t lastBreak = text.rfind('\n');
+    const std::string_view last = text.substr(lastBreak == std::string_view::npos ? 0 : lastBreak + 1);
+    if (!NormalizeEntry(last).empty())
+        Log::Warning(Format("words: the word list '%s' does not end with a line feed (last line \"%.*s\"); it may be "
+                            "cut short", fileName.c_str(), int(std::min<std::size_t>(last.size(), 40)), last.data()));
+}
+
 void WordController_Custom::FinishLoading() {
+    if (problem_.empty() && wordHashset.empty()) {
+        problem_ = "empty (no words)";
+        Log::Error(Format("words: the word list '%s' holds no words; every submitted word would be refused",
+                          fileName.c_str()));
+    }
     std::vector<std::string>().swap(entries_);
     ready_.store(true, std::memory_order_release);
     isLoaded.store(true, std::memory_order_release);
+}
+
+const std::string& WordController_Custom::Problem() const {
+    static const std::string kNone;
+    return IsReady() ? problem_ : kNone;
 }
 
 const std::unordered_set<std::string>& WordController_Custom::Words() const {

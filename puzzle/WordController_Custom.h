@@ -51,6 +51,10 @@ public:
     bool IsReady() const { return ready_.load(std::memory_order_acquire); }
     /// Words in the set once ready; 0 before.
     std::size_t WordCount() const { return IsReady() ? wordHashset.size() : 0; }
+    /// Why the list cannot be used (no asset, not text, no words), once this object is ready;
+    /// empty for a sound list and before. The loading screen shows it instead of letting the game in.
+    const std::string& Problem() const;
+
     /// Every loaded word, read-only, for building search structures over the list. Valid only
     /// once this object is ready (see IsReady, isLoaded); an empty set before.
     const std::unordered_set<std::string>& Words() const;
@@ -70,10 +74,14 @@ private:
     void AddEntries(std::size_t from, std::size_t to);
     void Add(std::string word);
     void FinishLoading();
+    /// Sets problem_ (with an error line) when the text is not a word list.
+    void CheckText(std::string_view text);
     void StopLoader();
 
     /// Owned by the loader until ready_; read-only after.
     std::unordered_set<std::string> wordHashset;
+    /// Written before ready_ is published, by the loader thread when the list turns out empty.
+    std::string problem_;
     std::vector<std::string> entries_;
     std::thread loader_;
     std::atomic<bool> ready_{false};

@@ -1,8 +1,11 @@
 // The word list: how the text asset becomes the set, exact membership, and loading on the loader
 // thread (or in frame slices) while the main thread polls isLoaded.
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
+#include "platform/Assets.h"
 #include "platform/Time.h"
 #include "puzzle/WordController_Custom.h"
 #include "tests/unit/data/DataFixture.h"
@@ -136,6 +139,48 @@ TEST_F(WordListTest, AMissingListIsLoggedAndPublishedEmpty) {
     auto lines = Log::StopCapture();
     EXPECT_TRUE(Logged(lines, "words: no word list 'words/nothing-here'"));
     EXPECT_FALSE(words.Contain("cold"));
+}
+
+// A list no level could be finished with says so instead of refusing every word in silence; the
+// loading screen shows Problem(). A list cut mid-line is only suspected (a shorter list is allowed).
+TEST_F(WordListTest, AListThatCannotBeUsedSaysWhy) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;  ///< nullopt: a directory in the asset's place
+        const char* problem;              ///< empty: usable
+        const char* line;
+    };
+    std::string random(4096, '\0');
+    for (std::size_t i = 0; i < random.size(); ++i) random[i] = char((i * 2654435761u) >> 13);
+    const Case cases[] = {
+        {"an empty file", "", "empty (no words)", "holds no words"},
+        {"only blanks and single letters", "\n  \na\n", "empty (no words)", "holds no words"},
+        {"random bytes", random, "not text (a control byte on line 1)", "is not text"},
+        {"words, then NULs", std::string("cold\nwarm\n\0\0\0", 13), "not text (a control byte on line 3)", "is not text"},
+        {"a directory", std::nullopt, "missing or unreadable", "no word list 'words/test'"},
+        {"cut mid-line", "cold\ncord\nwa", "", "may be cut short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        std::filesystem::remove_all(folder + "/assets/words/test.txt");
+        if (c.text) {
+            WriteAsset("words/test.txt", *c.text);
+        } else {
+            std::filesystem::create_directories(folder + "/assets/words/test.txt");
+            Assets::ReleaseAll();
+        }
+        Log::StartCapture();
+        auto& words = Top("Words").AddComponent<WordController_Custom>();
+        words.fileName = "words/test";
+        words.Initialize(false);
+        auto lines = Log::StopCapture();
+        ASSERT_TRUE(words.IsReady()) << "published, so the loading screen does not wait for ever";
+        EXPECT_EQ(words.Problem(), c.problem);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) {
+            return l.level != LogLevel::Info && l.text.find(c.line) != std::string::npos;
+        })) << c.line;
+    }
 }
 
 }  // namespace
