@@ -28,17 +28,22 @@ game_pid=$!
 # counted), and by its main thread alone (the loop; the others mix sound and serve services).
 cpu_ns() { cat /proc/"$game_pid"/task/*/schedstat | awk '{ t += $1 } END { printf "%.0f", t }'; }
 main_ns() { awk '{ printf "%.0f", $1 }' /proc/"$game_pid"/task/"$game_pid"/schedstat; }
+# Times the main thread went to sleep of its own accord: about one per wake-up of the loop.
+main_sleeps() { awk '/^voluntary_ctxt_switches/ { print $2 }' /proc/"$game_pid"/task/"$game_pid"/status; }
 
 # Prints the percentage of one core used over window_sec seconds, all threads and main thread.
 measure() {
-    local before after main_before main_after
+    local before after main_before main_after sleeps_before sleeps_after
     before=$(cpu_ns)
     main_before=$(main_ns)
+    sleeps_before=$(main_sleeps)
     sleep "$window_sec"
     after=$(cpu_ns)
     main_after=$(main_ns)
+    sleeps_after=$(main_sleeps)
     awk -v a="$after" -v b="$before" -v ma="$main_after" -v mb="$main_before" -v s="$window_sec" \
-        'BEGIN { printf "%.3f %% of a core (main thread %.3f %%)", 100 * (a - b) / 1e9 / s, 100 * (ma - mb) / 1e9 / s }'
+        -v w=$((sleeps_after - sleeps_before)) \
+        'BEGIN { printf "%.3f %% of a core (main thread %.3f %%, %.1f wake-ups/s)", 100 * (a - b) / 1e9 / s, 100 * (ma - mb) / 1e9 / s, w / s }'
 }
 
 sleep 6  # boot: the loading screen's bar, then the home screen settles

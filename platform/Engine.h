@@ -69,9 +69,10 @@ public:
     /// second, flags set by service threads) are not seen here: a loop that sleeps wakes at
     /// least every kMaxIdleSec whatever the answer.
     FrameWait NextFrameWait() const;
-    /// The longest a loop sleeps between frames. Under Time::kMaxDeltaSec, so no sleep loses
-    /// game time to the frame-time cap; four wake-ups a second.
-    static constexpr double kMaxIdleSec = 0.25;
+    /// The longest a loop sleeps between frames: about three wake-ups a second, and under
+    /// Time::kMaxDeltaSec with room for a timer's lateness, so no sleep loses game time to the
+    /// frame-time cap. A polled timer or label is late by up to this much on an idle screen.
+    static constexpr double kMaxIdleSec = 0.3;
     /// Called by Post on the posting thread, so a loop asleep until an event wakes for the work.
     /// A plain function, set once by the backend; it outlives engines.
     static void SetWakeHook(void (*wake)()) { wakeHook_.store(wake); }
