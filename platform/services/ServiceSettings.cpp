@@ -1,5 +1,6 @@
 #include "platform/services/ServiceSettings.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/Application.h"
@@ -23,6 +24,11 @@ double ServiceSettings::Number(const std::string& name, const char* envName, dou
     double d = std::strtod(v.c_str(), &end);
     if (end == v.c_str() || *end != '\0') {
         Log::Error(Format("services: setting %s = \"%s\" is no number; using %g", name.c_str(), v.c_str(), fallback));
+        return fallback;
+    }
+    // A delay, a rate or a count of seconds that is NaN or endless would stall or never end.
+    if (!std::isfinite(d)) {
+        Log::Error(Format("services: setting %s = \"%s\" is not a finite number; using %g", name.c_str(), v.c_str(), fallback));
         return fallback;
     }
     return d;
