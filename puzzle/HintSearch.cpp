@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/AsciiText.h"
 #include "puzzle/WordFindData.h"
 
 namespace rungle {
 namespace {
-
-constexpr const char* kAlphabet = "abcdefghijklmnopqrstuvwxyz";
-
-std::string AsciiLower(std::string word) {
-    for (char& c : word)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return word;
-}
 
 bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 
@@ -74,7 +67,7 @@ private:
     void ExpandStartByName(std::string candidate) {
         for (int p = 0; p < int(candidate.size()) && found_ < 0; ++p) {
             const char kept = candidate[size_t(p)];
-            for (const char* c = kAlphabet; *c; ++c) {
+            for (const char* c = kLowerLetters; *c; ++c) {
                 candidate[size_t(p)] = *c;
                 if (int32_t v = graph_.Id(candidate); v != WordGraph::kNone) Discover(v, 0, p);
             }

@@ -5,21 +5,11 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/AsciiText.h"
 #include "puzzle/HintSearch.h"
 #include "puzzle/WordFindData.h"
 
 namespace rungle {
-namespace {
-
-constexpr const char* kAlphabet = "abcdefghijklmnopqrstuvwxyz";
-
-std::string AsciiLower(std::string word) {
-    for (char& c : word)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return word;
-}
-
-}  // namespace
 
 std::vector<std::string> StraightforwardFindPath(const std::string& word1, const std::string& word2,
                                                  const std::unordered_set<std::string>& words,
@@ -42,7 +32,7 @@ std::vector<std::string> StraightforwardFindPath(const std::string& word1, const
         const std::string lowered = AsciiLower(node.word);
         for (size_t p = 0; p < lowered.size(); ++p) {
             if (!allPositions && int32_t(p) == node.position) continue;
-            for (const char* c = kAlphabet; *c; ++c) {
+            for (const char* c = kLowerLetters; *c; ++c) {
                 std::string candidate = lowered;
                 candidate[p] = *c;
                 if (!words.count(candidate) || checkedWord.count(candidate)) continue;

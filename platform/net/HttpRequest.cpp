@@ -5,16 +5,13 @@
 #include <cctype>
 #include <mutex>
 
+#include "platform/AsciiText.h"
 #include "platform/Log.h"
 #include "platform/net/NetSettings.h"
 
 namespace rungle {
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 std::string Trim(std::string s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
     size_t start = 0;
@@ -40,7 +37,7 @@ struct HttpCallbacks {
         size_t colon = line.find(':');
         if (colon != std::string::npos) {
             std::lock_guard lock(r->mutex_);
-            r->headers_[Lower(Trim(line.substr(0, colon)))] = Trim(line.substr(colon + 1));
+            r->headers_[AsciiLower(Trim(line.substr(0, colon)))] = Trim(line.substr(colon + 1));
         }
         return size * count;
     }
@@ -102,7 +99,7 @@ std::string HttpRequest::error() const {
 
 std::string HttpRequest::Header(const std::string& name) const {
     std::lock_guard lock(mutex_);
-    auto it = headers_.find(Lower(name));
+    auto it = headers_.find(AsciiLower(name));
     return it == headers_.end() ? "" : it->second;
 }
 

@@ -93,6 +93,16 @@ export async function tap(page, name) {
   await page.touchscreen.tap(o.tapPx[0] / dpr, o.tapPx[1] / dpr);
 }
 
+/// From the home screen of a fresh install into level 1: Play, then the how-to popup's GOT IT once
+/// its entrance is over, back on the board.
+export async function playPastHowTo(page) {
+  await tap(page, 'Button_PlayNow');
+  await waitActive(page, 'HowtoplayUI');
+  await page.waitForTimeout(600);
+  await tap(page, 'Canvas/PanelManager/HowtoplayUI/Card/Button_Close');
+  await page.waitForFunction(() => !window.rungle.inspect('HowtoplayUI').activeInHierarchy);
+}
+
 export const distExists = () => existsSync(path.join(DIST, 'index.html'));
 
 /// What a browser test needs that is not here, or null; `what` names the suite in the one line

@@ -12,7 +12,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   DIST, ROOT, inspect, launch, loadPlaywright, phoneContext, serve, tap, waitActive, watchConsole,
-  missingForBrowser,
+  missingForBrowser, playPastHowTo,
 } from './harness.mjs';
 
 const chromium = await loadPlaywright();
@@ -41,10 +41,7 @@ describe('web services', { skip: missing ?? false }, () => {
     const page = await context.newPage();
     await page.goto(server.url);
     await waitActive(page, 'HomeUI', 30000);
-    await tap(page, 'Button_PlayNow');
-    await waitActive(page, 'HowtoplayUI');
-    await page.waitForTimeout(600);
-    await tap(page, 'Canvas/PanelManager/HowtoplayUI/Card/Button_Close');
+    await playPastHowTo(page);
     await tap(page, 'Button_Share');
     await page.waitForFunction(() => navigator.clipboard.readText().then((t) => t.length > 0), null, { timeout: 5000 });
     const text = await page.evaluate(() => navigator.clipboard.readText());
@@ -159,11 +156,7 @@ describe('web updates', { skip: missing ?? false }, () => {
     await waitActive(page, 'HomeUI', 30000);
     await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 15000 });
     const first = await version(page);
-    await tap(page, 'Button_PlayNow');
-    await waitActive(page, 'HowtoplayUI');
-    await page.waitForTimeout(600);
-    await tap(page, 'Canvas/PanelManager/HowtoplayUI/Card/Button_Close');
-    await page.waitForFunction(() => !window.rungle.inspect('HowtoplayUI').activeInHierarchy);
+    await playPastHowTo(page);
     await tap(page, 'Key_M');
 
     // A new release lands on the server while the level is being played.

@@ -8,6 +8,7 @@ namespace rungle::web {
 namespace {
 
 struct Pending {
+    const void* owner = nullptr;
     std::function<void(long long)> progress;
     std::function<void(FetchResult)> done;
 };
@@ -34,16 +35,23 @@ std::map<std::string, std::string> ParseHeaders(const std::string& text) {
 
 }  // namespace
 
-int Fetch(const std::string& url, const std::string* postBody, double timeoutSec,
-          std::function<void(long long)> progress, std::function<void(FetchResult)> done) {
+void Fetch(const void* owner, const std::string& url, const std::string* postBody, double timeoutSec,
+           std::function<void(long long)> progress, std::function<void(FetchResult)> done) {
     int id = rungle_fetch_start(url.c_str(), postBody ? postBody->c_str() : nullptr,
                                 postBody ? int(postBody->size()) : 0, timeoutSec);
-    PendingFetches()[id] = {std::move(progress), std::move(done)};
-    return id;
+    PendingFetches()[id] = {owner, std::move(progress), std::move(done)};
 }
 
-void AbortFetch(int id) {
-    if (PendingFetches().erase(id)) rungle_fetch_abort(id);
+void AbortFetchesOf(const void* owner) {
+    if (!owner) return;
+    for (auto it = PendingFetches().begin(); it != PendingFetches().end();) {
+        if (it->second.owner != owner) {
+            ++it;
+            continue;
+        }
+        rungle_fetch_abort(it->first);
+        it = PendingFetches().erase(it);
+    }
 }
 
 }  // namespace rungle::web

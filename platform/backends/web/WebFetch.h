@@ -15,11 +15,12 @@ struct FetchResult {
     std::string error;    ///< why no answer came ("timed out", the browser's message)
 };
 
-/// Starts a GET (or a JSON POST when `postBody` is set); returns an id for AbortFetch.
-/// `timeoutSec` <= 0: the browser's own limits only.
-int Fetch(const std::string& url, const std::string* postBody, double timeoutSec,
-          std::function<void(long long bytesSoFar)> progress, std::function<void(FetchResult)> done);
-/// Stops a fetch; its callbacks never run.
-void AbortFetch(int id);
+/// Starts a GET (or a JSON POST when `postBody` is set). `timeoutSec` <= 0: the browser's own
+/// limits only. `owner` (may be null) is the object the callbacks belong to: AbortFetchesOf(owner)
+/// stops them, so an owner that goes away calls it and its callbacks never run.
+void Fetch(const void* owner, const std::string& url, const std::string* postBody, double timeoutSec,
+           std::function<void(long long bytesSoFar)> progress, std::function<void(FetchResult)> done);
+/// Stops every fetch of `owner`; their callbacks never run.
+void AbortFetchesOf(const void* owner);
 
 }  // namespace rungle::web

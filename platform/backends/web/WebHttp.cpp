@@ -2,8 +2,8 @@
 // address of another site answers only if it allows us); nothing here can block, so the blocking
 // forms answer at once with an error and say why.
 #include <algorithm>
-#include <cctype>
 
+#include "platform/AsciiText.h"
 #include "platform/Log.h"
 #include "platform/backends/web/WebFetch.h"
 #include "platform/net/HttpRequest.h"
@@ -13,29 +13,15 @@
 namespace rungle {
 namespace {
 
-// A request may outlive its callbacks' owner: the callbacks find it through this table.
-std::map<const HttpRequest*, int>& Requests() {
-    static std::map<const HttpRequest*, int> requests;
-    return requests;
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
 constexpr size_t kKeptBodyBytes = 1u << 20;  ///< the first MiB is kept; every byte is counted
 
 }  // namespace
 
 HttpRequest::HttpRequest(std::string url, int timeoutSec) : url_(std::move(url)) {
     if (timeoutSec < 0) timeoutSec = NetSettings::HttpTimeoutSec();
-    auto progress = [this](long long bytes) {
-        if (Requests().count(this)) bytes_ = bytes;
-    };
+    // The destructor stops the fetch, so these never run for a request that is gone.
+    auto progress = [this](long long bytes) { bytes_ = bytes; };
     auto done = [this](web::FetchResult r) {
-        if (!Requests().count(this)) return;
-        Requests().erase(this);
         body_ = r.body.substr(0, kKeptBodyBytes);
         bytes_ = std::max<long long>(bytes_.load(), (long long)r.body.size());
         headers_ = std::move(r.headers);
@@ -43,22 +29,17 @@ HttpRequest::HttpRequest(std::string url, int timeoutSec) : url_(std::move(url))
         status_ = r.status;
         done_ = true;
     };
-    Requests()[this] = web::Fetch(url_, nullptr, timeoutSec, progress, done);
+    web::Fetch(this, url_, nullptr, timeoutSec, progress, done);
 }
 
-HttpRequest::~HttpRequest() {
-    auto it = Requests().find(this);
-    if (it == Requests().end()) return;
-    web::AbortFetch(it->second);
-    Requests().erase(it);
-}
+HttpRequest::~HttpRequest() { web::AbortFetchesOf(this); }
 
 void HttpRequest::Run(int) {}
 
 std::string HttpRequest::error() const { return error_; }
 
 std::string HttpRequest::Header(const std::string& name) const {
-    auto it = headers_.find(Lower(name));
+    auto it = headers_.find(AsciiLower(name));
     return it == headers_.end() ? "" : it->second;
 }
 
@@ -80,7 +61,7 @@ HttpResponse HttpClient::Get(const std::string& url, const Options&) { return Re
 HttpResponse HttpClient::PostJson(const std::string& url, const std::string&, const Options&) { return Refused(url); }
 
 void HttpClient::GetAsync(const std::string& url, const Options& options, std::function<void(HttpResponse)> done) {
-    web::Fetch(url, nullptr, options.totalTimeoutSec, {}, [done = std::move(done)](web::FetchResult r) {
+    web::Fetch(nullptr, url, nullptr, options.totalTimeoutSec, {}, [done = std::move(done)](web::FetchResult r) {
         if (done) done({r.status, std::move(r.body), std::move(r.error)});
     });
 }

@@ -64,8 +64,6 @@ void RunWeb(WebHooks hooks) {
     L().booted = true;
 }
 
-int WebPresentCount() { return L().presents; }
-
 }  // namespace rungle
 
 using namespace rungle;

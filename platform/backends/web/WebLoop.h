@@ -24,8 +24,4 @@ struct WebHooks {
 /// Returns at once; the browser calls back from then on.
 void RunWeb(WebHooks hooks);
 
-/// Frames drawn since start; the page's console and the browser tests read it as
-/// rungle.presents().
-int WebPresentCount();
-
 }  // namespace rungle

@@ -10,12 +10,6 @@
 #include "platform/net/Reachability.h"
 
 namespace rungle {
-namespace {
-std::map<const Ping*, int>& Pings() {
-    static std::map<const Ping*, int> pings;
-    return pings;
-}
-}  // namespace
 
 Ping::Ping(std::string address, float timeoutSec) : address_(std::move(address)) {
     static bool told = false;
@@ -30,20 +24,15 @@ Ping::Ping(std::string address, float timeoutSec) : address_(std::move(address))
     }
     double startMs = rungle_now_ms();
     std::string url = NetSettings::Get("netProbeUrl", "probe");
-    Pings()[this] = web::Fetch(url, nullptr, timeoutSec, {}, [this, startMs](web::FetchResult r) {
-        if (!Pings().erase(this)) return;
+    // The destructor stops the fetch, so the answer never reaches a ping that is gone.
+    web::Fetch(this, url, nullptr, timeoutSec, {}, [this, startMs](web::FetchResult r) {
         // Any answer, even an error status, means the way out works; no answer means it does not.
         if (r.status > 0) timeMs_ = int(rungle_now_ms() - startMs);
         done_ = true;
     });
 }
 
-Ping::~Ping() {
-    auto it = Pings().find(this);
-    if (it == Pings().end()) return;
-    web::AbortFetch(it->second);
-    Pings().erase(it);
-}
+Ping::~Ping() { web::AbortFetchesOf(this); }
 
 void Ping::Run(float) {}
 

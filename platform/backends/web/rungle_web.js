@@ -197,7 +197,7 @@ mergeInto(LibraryManager.library, {
   },
   rungle_open_url: function (urlPtr) {
     if (typeof window === 'undefined') return 0;
-    var w = window.open(UTF8ToString(urlPtr), '_blank', 'noopener,noreferrer');
+    window.open(UTF8ToString(urlPtr), '_blank', 'noopener,noreferrer');
     return 1;
   },
   // Web Share where the browser has it, else the clipboard. Both need the tap that asked for it,
@@ -455,10 +455,6 @@ mergeInto(LibraryManager.library, {
       return RungleStore.keys('analytics/').map(function (k) { return JSON.parse(RungleStore.get(k)); });
     };
     p.measure();
-  },
-  rungle_page_wake__deps: ['$RunglePage'],
-  rungle_page_wake: function () {
-    if (typeof document !== 'undefined' && RunglePage.canvas) RunglePage.wake();
   },
 
   // Assets the first screen does not need (the music) come after it: fetched from late/, put
