@@ -35,6 +35,7 @@ SCAN_FOLDERS = ["platform", "app", "screens", "presentation", "flow", "data", "p
 # Files whose strings the game never draws with its fonts (scanned for icons, not for text).
 NOT_DRAWN = {
     "services/LocalNotificationManager.cpp": "desktop notification texts, shown by the system",
+    "presentation/ResultCard.cpp": "the shared result card, read in other apps",
 }
 
 # Beyond Basic Latin and Latin-1: typographic punctuation and symbols game texts may use.
