@@ -66,7 +66,9 @@ std::unique_ptr<Scene> Engine::BuildScene(const std::string& name) {
     try {
         it->second(*scene);  // not live yet: no hook runs while the builder works
     } catch (const std::exception& ex) {
-        Log::Error(Format("scene: building '%s' failed: %s", name.c_str(), ex.what()));
+        // A half-built scene would come alive with objects missing: keep the current one instead.
+        Log::Error(Format("scene: building '%s' failed, the current scene stays: %s", name.c_str(), ex.what()));
+        return nullptr;
     }
     return scene;
 }
@@ -182,10 +184,12 @@ void Engine::ObjectDeactivated(GameObject& object) {
 
 void Engine::ObjectDeactivatedTree(GameObject& object) {
     for (size_t i = 0; i < object.children_.size(); ++i) ObjectDeactivatedTree(*object.children_[i]);
-    for (auto& c : object.components_) {
+    // Index loop: a hook may add a component (the list only grows), which a range-for would not survive.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
         if (!c->enabledCalled_) continue;
         c->enabledCalled_ = false;
-        sequences_.StopAll(c.get());  // hidden objects do not run sequences
+        sequences_.StopAll(c);  // hidden objects do not run sequences
         Guard(*c, "OnDisable", [&] { c->OnDisable(); });
     }
 }
@@ -198,22 +202,27 @@ void Engine::QueueDestroy(GameObject& object) {
 void Engine::DestroyNow(GameObject& object) {
     // Children first, so a parent's OnDestroy still finds its children's state torn down.
     for (size_t i = 0; i < object.children_.size(); ++i) DestroyNow(*object.children_[i]);
-    for (auto& c : object.components_) {
+    // Index loop: OnDisable or OnDestroy may add a component; it is torn down in the same walk.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
         if (c->destroyed_) continue;
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
             Guard(*c, "OnDisable", [&] { c->OnDisable(); });
         }
-        sequences_.StopAll(c.get());
+        sequences_.StopAll(c);
         c->destroyed_ = true;
         if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
         InstanceSlots::Forget(*c);
-        if (auto* t = dynamic_cast<PointerTarget*>(c.get())) EventSystem::Forget(t);
+        if (auto* t = dynamic_cast<PointerTarget*>(c)) EventSystem::Forget(t);
     }
 }
 
 void Engine::DestroyQueued() {
-    for (int round = 0; round < 100 && !destroyQueue_.empty(); ++round) {
+    // An OnDestroy that destroys another object queues it for the next round; a chain that never
+    // ends (each OnDestroy making and destroying a new object) is cut off after kMaxDestroyRounds.
+    constexpr int kMaxDestroyRounds = 100;
+    for (int round = 0; round < kMaxDestroyRounds && !destroyQueue_.empty(); ++round) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
         // Only the topmost of each queued subtree: its descendants go with it.
@@ -230,6 +239,12 @@ void Engine::DestroyQueued() {
             auto dead = o->Detach();
         }
     }
+    if (destroyQueue_.empty()) return;
+    GameObject* first = destroyQueue_.front();
+    Log::Error(Format("engine: %d rounds of destruction and %zu objects still queued (first '%s'); they go at the end "
+                      "of the next frame. An OnDestroy keeps destroying objects: destroy them in one call, or stop "
+                      "making new ones while tearing down",
+                      kMaxDestroyRounds, destroyQueue_.size(), first->Path().c_str()));
 }
 
 // ---- the frame ----

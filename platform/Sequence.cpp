@@ -20,6 +20,10 @@ double BaseTime(double& carry, double now) {
 
 constexpr int kMaxResumesPerTick = 1000;  // guards a sequence that waits zero time in a loop
 
+std::string OwnerName(const Component* owner) {
+    return owner ? owner->ClassName() + " on '" + owner->gameObject().Path() + "'" : "no owner";
+}
+
 }  // namespace
 
 void Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
@@ -152,7 +156,8 @@ FrameWait SequenceRunner::NextWait() const {
 void SequenceRunner::Tick(SequencePhase phase) {
     const auto count = std::uint32_t(slots_.size());  // sequences started during the tick wait
     for (std::uint32_t i = 0; i < count; ++i) {
-        for (int guard = 0; guard < kMaxResumesPerTick; ++guard) {
+        int resumes = 0;
+        for (; resumes < kMaxResumesPerTick; ++resumes) {
             if (!slots_[i].running || slots_[i].stopRequested) break;
             auto& root = slots_[i].sequence.handle().promise();
             bool ready;
@@ -170,6 +175,10 @@ void SequenceRunner::Tick(SequencePhase phase) {
             Resume(i);
             if (phase == SequencePhase::EndOfFrame) break;
         }
+        if (resumes == kMaxResumesPerTick && slots_[i].running)
+            Log::Error(Format("sequence: a sequence of %s was resumed %d times in one frame and waits for the next; "
+                              "it loops over waits that are already over: await NextFrame() in the loop",
+                              OwnerName(slots_[i].owner).c_str(), kMaxResumesPerTick));
     }
 }
 
@@ -189,7 +198,7 @@ void SequenceRunner::Resume(std::uint32_t index) {
     root.carryGameSec = root.carryRealSec = -1;
     if (root.done) {
         if (root.error) {
-            std::string who = slot.owner ? slot.owner->ClassName() + " on '" + slot.owner->gameObject().Path() + "'" : "no owner";
+            std::string who = OwnerName(slot.owner);
             try {
                 std::rethrow_exception(root.error);
             } catch (const std::exception& ex) {

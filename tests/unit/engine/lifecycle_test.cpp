@@ -52,6 +52,84 @@ TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_EQ(engine.persistentScene().root().childCount(), 0u);
 }
 
+// A hook that adds a component while its object is hidden or destroyed: the walk must survive the
+// list growing under it, and the newcomer is torn down with the rest.
+TEST_F(EngineTest, AComponentAddedByOnDisableOrOnDestroyIsWalkedSafely) {
+    struct Adder : ComponentOf<Adder> {
+        bool onDestroy = false;
+        void OnDisable() override {
+            if (!onDestroy) Grow();
+        }
+        void OnDestroy() override {
+            if (onDestroy) Grow();
+        }
+        void Grow() {
+            // Enough to move the component list to new storage.
+            for (int i = 0; i < 16; ++i) gameObject().AddComponent<Recorder>();
+        }
+    };
+    for (bool inDestroy : {false, true}) {
+        auto& o = Top(inDestroy ? "InDestroy" : "InDisable");
+        o.AddComponent<Adder>().onDestroy = inDestroy;
+        o.AddComponent<Recorder>();
+        Frames(1);
+        Journal().clear();
+        if (!inDestroy) {
+            o.SetActive(false);
+            EXPECT_EQ(Journal().front(), "InDisable.OnDisable") << "the Recorder after the Adder is still hidden";
+        }
+        GameObject::Destroy(o);
+        Frames(1);
+        EXPECT_EQ(engine.persistentScene().root().childCount(), 0u);
+    }
+}
+
+TEST_F(EngineTest, AnEndlessChainOfDestructionIsCutOffAndNamed) {
+    static int spawnsLeft;
+    spawnsLeft = 150;
+    struct Respawner : ComponentOf<Respawner> {
+        void OnDestroy() override {
+            if (spawnsLeft-- <= 0) return;
+            auto& next = Engine::Current().persistentScene().AddObject("Again");
+            next.AddComponent<Respawner>();
+            GameObject::Destroy(next);
+        }
+    };
+    GameObject::Destroy(Top("First").AddComponent<Respawner>().gameObject());
+    Log::StartCapture();
+    Frames(1);
+    auto lines = Log::StopCapture();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("100 rounds of destruction and 1 objects still queued (first 'Again')"), std::string::npos)
+        << lines[0].text;
+    Log::StartCapture();
+    Frames(1);
+    EXPECT_TRUE(Log::StopCapture().empty()) << "the other 50 went in the next frame";
+    EXPECT_EQ(engine.persistentScene().root().childCount(), 0u);
+}
+
+TEST_F(EngineTest, ASceneWhoseBuilderThrewIsNotActivated) {
+    engine.RegisterScene("Good", [](Scene& s) { s.AddObject("Home").AddComponent<Recorder>(); });
+    engine.RegisterScene("Broken", [](Scene& s) {
+        s.AddObject("Half").AddComponent<Recorder>();
+        throw std::runtime_error("missing asset");
+    });
+    engine.LoadScene("Good");
+    Frames(2);
+    Journal().clear();
+    Log::StartCapture();
+    auto op = engine.LoadSceneAsync("Broken");
+    Frames(3);
+    auto lines = Log::StopCapture();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("building 'Broken' failed, the current scene stays: missing asset"), std::string::npos)
+        << lines[0].text;
+    EXPECT_FALSE(op->isDone());
+    EXPECT_TRUE(Journal().empty()) << "no hook of the half-built scene ran, and the current one was not torn down";
+    EXPECT_NE(engine.FindObject("Home"), nullptr);
+    EXPECT_EQ(engine.FindObject("Half"), nullptr);
+}
+
 TEST_F(EngineTest, AnExceptionInAHookIsLoggedWithTheObjectAndTheFrameGoesOn) {
     struct Throws : ComponentOf<Throws> {
         void Update() override { throw std::runtime_error("boom"); }

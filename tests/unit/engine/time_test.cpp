@@ -136,6 +136,24 @@ TEST_F(EngineTest, AFailingSequenceIsLoggedWithItsOwner) {
     EXPECT_NE(lines[0].text.find("Waiter on 'Thrower': sequence broke"), std::string::npos) << lines[0].text;
 }
 
+TEST_F(EngineTest, ASequenceLoopingOverZeroWaitsIsCutOffAndNamed) {
+    auto& w = Top("Spinner").AddComponent<Waiter>();
+    int turns = 0;
+    w.StartCoroutine([](int& n) -> Sequence {
+        for (;;) {
+            ++n;
+            co_await WaitSeconds(0);
+        }
+    }(turns));
+    Log::StartCapture();
+    Frames(1);
+    auto lines = Log::StopCapture();
+    EXPECT_EQ(turns, 1001) << "the first turn and 1000 resumes, then the frame ends";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("Waiter on 'Spinner' was resumed 1000 times"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[0].text.find("NextFrame()"), std::string::npos) << "the line says how to fix it";
+}
+
 }  // namespace
 }  // namespace rungle::test
 
