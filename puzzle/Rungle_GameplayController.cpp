@@ -1,12 +1,11 @@
 #include "puzzle/Rungle_GameplayController.h"
 
-#include <cctype>
-
 #include <nlohmann/json.hpp>
 
 #include "data/PrefInfo.h"
 #include "data/StatController.h"
 #include "flow/GameController.h"
+#include "platform/AsciiText.h"
 #include "platform/GameObject.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
@@ -19,14 +18,6 @@
 #include "services/FireBaseManager.h"
 
 namespace rungle {
-namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-}  // namespace
 
 void Rungle_GameplayController::Init() {
     RegisterInstance(Instance, this);
@@ -60,8 +51,9 @@ void Rungle_GameplayController::SetupLevel(std::unique_ptr<Rungle_LevelData> dat
         return;
     }
     levelData_ = std::move(data);
-    endWord = levelData_->listWord.back();
-    uiItemManager->SetupNewLevel(levelData_->listWord.front(), endWord, levelData_->best);
+    startWord_ = AsciiLower(levelData_->listWord.front());
+    endWord = AsciiLower(levelData_->listWord.back());
+    uiItemManager->SetupNewLevel(startWord_, endWord, levelData_->best);
     PlayedData_GetLastPlayData();
     if (currentPlayedData.level == CurrentLevel())
         PlayedData_Restore();
@@ -74,7 +66,7 @@ void Rungle_GameplayController::SetupLevel(std::unique_ptr<Rungle_LevelData> dat
 void Rungle_GameplayController::StartFresh() {
     (void)PlayedData_ClearPlayData();
     currentPlayedData.level = CurrentLevel();
-    lastAnswer = levelData_->listWord.front();
+    chain_.clear();
     currentWord.clear();
     currentWordIndex = 0;
 }
@@ -83,7 +75,7 @@ void Rungle_GameplayController::OnCharacterClick(char character) {
     if (currentWordIndex == -1) return;
     HideWarning();  // the player has read it and is typing again
     if (currentWord.size() > 3) return;  // a fifth letter is ignored without a signal
-    currentWord += character;
+    currentWord += AsciiLower(character);
     OnCurrentWordChanged();
 }
 
@@ -109,16 +101,15 @@ void Rungle_GameplayController::OnDeleteClick() {
         // Withdraw the last accepted word: it comes back into its row for editing.
         PlayedData_RemoveIndex(currentWordIndex - 1);
         --currentWordIndex;
-        currentWord = uiItemManager->GetAnswerAtIndex(currentWordIndex);
-        lastAnswer = currentWordIndex == 0 ? levelData_->listWord.front()
-                                           : uiItemManager->GetAnswerAtIndex(currentWordIndex - 1);
+        currentWord = chain_.back();
+        chain_.pop_back();
     }
     OnCurrentWordChanged();
 }
 
 void Rungle_GameplayController::OnSubmitClick() {
     if (currentWord.size() < 4) return Nudge();
-    CheckSubmit(Lower(currentWord));
+    CheckSubmit(currentWord);
 }
 
 void Rungle_GameplayController::Nudge() {
@@ -136,14 +127,14 @@ int Rungle_GameplayController::getValidStepCheckResult(const std::string& lastWo
 
 void Rungle_GameplayController::CheckSubmit(const std::string& word) {
     if (currentWordIndex == -1 || !levelData_) return;
-    const int step = getValidStepCheckResult(Lower(lastAnswer), word);
+    const int step = getValidStepCheckResult(LastAnswer(), word);
     if (step == 0) return ShowWarning(WARN_NO_CHANGE);
     if (step == -1) return ShowWarning(WARN_CANTCHANGEMORETHAN1);
     if (!WordController_Custom::Instance || !WordController_Custom::Instance->Contain(word))
         return ShowWarning(WARN_NOT_APPEAR);
 
-    uiItemManager->CheckAnswer(Lower(endWord), currentWordIndex);
-    lastAnswer = word;
+    uiItemManager->CheckAnswer(endWord, currentWordIndex);
+    chain_.push_back(word);
     ++currentWordIndex;
     if (word == endWord) {
         Win();
@@ -190,7 +181,7 @@ void Rungle_GameplayController::Replay() {
         Log::Error("GAMEPLAY: replay with no level set up");
         return;
     }
-    uiItemManager->SetupNewLevel(levelData_->listWord.front(), endWord, levelData_->best);
+    uiItemManager->SetupNewLevel(startWord_, endWord, levelData_->best);
     StartFresh();
     HideWarning();
     if (buttonSubmit) buttonSubmit->SetUnavailable();
@@ -206,7 +197,7 @@ void Rungle_GameplayController::Skip() {
 void Rungle_GameplayController::CheckDarkMode(Theme t, bool darkMode) {
     (void)t;
     (void)darkMode;
-    if (gameplayScreen && gameplayScreen->activeInHierarchy()) uiItemManager->CheckLastItem(lastAnswer, endWord);
+    if (gameplayScreen && gameplayScreen->activeInHierarchy()) uiItemManager->CheckLastItem(LastAnswer(), endWord);
 }
 
 void Rungle_GameplayController::ShowWarning(const std::string& text) {
@@ -226,7 +217,7 @@ void Rungle_GameplayController::HideWarning() {
 void Rungle_GameplayController::Describe(nlohmann::json& out) const {
     out["currentWord"] = currentWord;
     out["currentWordIndex"] = currentWordIndex;
-    out["lastAnswer"] = lastAnswer;
+    out["lastAnswer"] = LastAnswer();
     out["endWord"] = endWord;
     out["lastBestResult"] = lastBestResult;
     out["lastMove"] = lastMove;

@@ -48,13 +48,14 @@ public:
     /// The gameplay screen; the end-word row is re-marked on a theme change only while it is shown.
     GameObject* gameplayScreen = nullptr;
 
+    // Every word below is lower case: letters are lowered as they are typed and the level's two
+    // words as the record comes in, so the rules compare words as they are kept. The board shows
+    // them in capitals; nothing is read back from it.
     /// Letters typed in the current row, 0 to 4.
     std::string currentWord;
-    /// The word the next submission is compared with: the last accepted word or the start word.
-    std::string lastAnswer;
     /// Row being typed = words accepted; -1 after a win.
     int currentWordIndex = 0;
-    /// The end word exactly as stored in the record.
+    /// The level's end word.
     std::string endWord;
     /// Grade of the last win: 0 within the best, 1 one or two over, 2 three or more over.
     int lastBestResult = 0;
@@ -72,6 +73,14 @@ public:
     std::string commonEasyWordsAsset = "words/common-easy";
 
     const Rungle_LevelData* currentLevelData() const { return levelData_.get(); }
+    /// The level's start word.
+    const std::string& StartWord() const { return startWord_; }
+    /// The accepted words in order, the start word not among them: row i of the board shows
+    /// word i. In play it holds currentWordIndex words; after a win it ends with the end word.
+    const std::vector<std::string>& Chain() const { return chain_; }
+    /// The word the next submission is compared with: the last accepted word, or the start word
+    /// while none is accepted.
+    const std::string& LastAnswer() const { return chain_.empty() ? startWord_ : chain_.back(); }
 
     void Init() override;
     using GameplayControllerAbstract::SetupLevel;
@@ -129,7 +138,7 @@ private:
     Task<> SaveNextFrameIE(CancellationToken token);
 
     Task<> HintIE(CancellationToken token);
-    /// The word after lastAnswer on the cached chain, if lastAnswer is on it and the chain leads
+    /// The word after LastAnswer() on the cached chain, if that word is on it and the chain leads
     /// to this level's end word.
     std::optional<std::string> NextOnFoundPath() const;
     void PlayHint(const std::string& hint);
@@ -140,6 +149,8 @@ private:
     Task<> PrepareHintSearchIE(CancellationToken token);
 
     std::unique_ptr<Rungle_LevelData> levelData_;
+    std::string startWord_;
+    std::vector<std::string> chain_;
     std::unique_ptr<HintSearch> hintSearch_;
     /// The tie lists hintSearch_ was built with.
     std::string hintSearchLists_;

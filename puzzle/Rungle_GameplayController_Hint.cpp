@@ -3,7 +3,6 @@
 // cached, so hints in a row along the same chain search only once. The search itself is
 // HintSearch, built once over the loaded word list while the game loads.
 #include <algorithm>
-#include <cctype>
 
 #include "flow/GameController.h"
 #include "platform/Assets.h"
@@ -15,16 +14,6 @@
 
 namespace rungle {
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 /// The words of a text asset, one a line, as the word list normalises them; empty (logged)
 /// when the asset is missing.
@@ -54,16 +43,16 @@ void Rungle_GameplayController::Hint() {
 std::optional<std::string> Rungle_GameplayController::NextOnFoundPath() const {
     // A chain found for another level leads elsewhere.
     if (lastFoundPath.empty() || lastFoundPath.front() != endWord) return std::nullopt;
-    const std::string from = Lower(lastAnswer);
+    const std::string& from = LastAnswer();
     for (std::size_t i = lastFoundPath.size(); i-- > 1;)
-        if (Lower(lastFoundPath[i]) == from) return lastFoundPath[i - 1];
+        if (lastFoundPath[i] == from) return lastFoundPath[i - 1];
     return std::nullopt;
 }
 
 void Rungle_GameplayController::PlayHint(const std::string& hint) {
     Log::Info("Next word: " + hint);
-    uiItemManager->UpdateText(Upper(hint), currentWordIndex);
-    CheckSubmit(Lower(hint));
+    uiItemManager->UpdateText(hint, currentWordIndex);
+    CheckSubmit(hint);
     HideWarning();
 }
 
@@ -76,7 +65,7 @@ Task<> Rungle_GameplayController::HintIE(CancellationToken token) {
         PlayHint(*hint);
         co_return;
     }
-    lastFoundPath = co_await FindPath(lastAnswer, endWord, token);
+    lastFoundPath = co_await FindPath(LastAnswer(), endWord, token);
     if (lastFoundPath.empty()) {
         Log::Info("Next word: Found nothing");
         co_return;

@@ -2,8 +2,6 @@
 // file. The record changes at once; the file follows one frame later with whatever the record
 // holds then, so a clear followed in the same frame by a new level number saves the new level.
 // The file format and its atomic saves are PlayedData's.
-#include <cctype>
-
 #include "data/PrefInfo.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -30,11 +28,6 @@ std::string ChainFault(const std::vector<std::string>& chain, const std::string&
         last = word;
     }
     return {};
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 }  // namespace
@@ -79,7 +72,7 @@ Task<> Rungle_GameplayController::PlayedData_ClearPlayData() {
 }
 
 void Rungle_GameplayController::PlayedData_Restore() {
-    const std::string fault = ChainFault(currentPlayedData.listGuessed, Lower(levelData_->listWord.front()), Lower(endWord));
+    const std::string fault = ChainFault(currentPlayedData.listGuessed, startWord_, endWord);
     if (!fault.empty()) {
         // Kept aside before the fresh start replaces it.
         const std::string aside = filePlayDataPath + ".damaged";
@@ -90,16 +83,14 @@ void Rungle_GameplayController::PlayedData_Restore() {
         StartFresh();
         return;
     }
+    chain_ = currentPlayedData.listGuessed;
     currentWordIndex = 0;
-    const std::string end = endWord;
-    for (const auto& word : currentPlayedData.listGuessed) {
+    for (const auto& word : chain_) {
         uiItemManager->UpdateText(word, currentWordIndex);
-        uiItemManager->CheckAnswer(end, currentWordIndex);
+        uiItemManager->CheckAnswer(endWord, currentWordIndex);
         ++currentWordIndex;
     }
-    if (!currentPlayedData.listGuessed.empty()) uiItemManager->UpdateText("", currentWordIndex);
-    lastAnswer = currentPlayedData.listGuessed.empty() ? levelData_->listWord.front()
-                                                       : currentPlayedData.listGuessed.back();
+    if (!chain_.empty()) uiItemManager->UpdateText("", currentWordIndex);
     currentWord.clear();
 }
 

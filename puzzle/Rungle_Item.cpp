@@ -1,26 +1,19 @@
 #include "puzzle/Rungle_Item.h"
 
-#include <cctype>
-
 #include <nlohmann/json.hpp>
 
+#include "platform/AsciiText.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/ThemeHandler.h"
-#include "puzzle/Rungle_GameplayController.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
 
 namespace rungle {
-namespace {
-
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-}  // namespace
 
 Rungle_Item::Rungle_Item(const Rungle_Item& o)
     : ComponentOf(o), allTextContent(o.allTextContent), allTextBoxImage(o.allTextBoxImage), isChangeSprite(o.isChangeSprite), isLastItem(o.isLastItem),
-      didCheckAnswer(o.didCheckAnswer), letters_(o.letters_), looks_(o.looks_), sprites_(o.sprites_),
+      didCheckAnswer(o.didCheckAnswer), markedAgainst_(o.markedAgainst_), letters_(o.letters_), looks_(o.looks_), sprites_(o.sprites_),
       colors_(o.colors_) {}
 
 void Rungle_Item::SetBoxCount(std::size_t count) {
@@ -34,8 +27,8 @@ bool Rungle_Item::CurrentDark() { return ThemeHandler::IsDark(); }
 
 void Rungle_Item::SetLook(std::size_t i, Look look, bool darkMode) {
     looks_[i] = look;
-    const auto* board = Rungle_GameplayController::Instance ? Rungle_GameplayController::Instance->uiItemManager : nullptr;
-    if (!board) return;  // no board yet: the look is kept and styled when a word is next set
+    const auto* board = gameObject().GetComponentInParent<Rungle_UI_Item_Manager>();
+    if (!board) return;  // not on a board: the look is kept and styled once the row is on one
     const auto style = board->StyleFor(look, darkMode, ThemeHandler::CurrentTheme());
     sprites_[i] = style.sprite;
     colors_[i] = style.letterColor;
@@ -68,18 +61,20 @@ void Rungle_Item::Hide() { gameObject().SetActive(false); }
 
 void Rungle_Item::CheckWithAnswer(const std::string& answer) {
     didCheckAnswer = true;
+    markedAgainst_ = answer;
     const bool dark = CurrentDark();
     for (std::size_t i = 0; i < answer.size() && i < letters_.size(); ++i) {
-        const bool matched = !letters_[i].empty() && answer[i] == Lower(letters_[i][0]);
+        const bool matched = !letters_[i].empty() && answer[i] == AsciiLower(letters_[i][0]);
         SetLook(i, matched ? Look::Matched : Look::Plain, dark);
     }
 }
 
 void Rungle_Item::CheckWithAnswer(const std::string& checkWord, const std::string& answer) {
     didCheckAnswer = true;
+    markedAgainst_ = answer;
     const bool dark = CurrentDark();
     for (std::size_t i = 0; i < answer.size() && i < letters_.size(); ++i) {
-        const bool matched = i < checkWord.size() && answer[i] == Lower(checkWord[i]);
+        const bool matched = i < checkWord.size() && answer[i] == AsciiLower(checkWord[i]);
         SetLook(i, matched ? Look::Matched : (isLastItem ? Look::UnmatchedLast : Look::Plain), dark);
     }
 }
@@ -93,11 +88,9 @@ std::string Rungle_Item::GetCurrentAnswer() const {
 void Rungle_Item::CheckDarkMode(Theme t, bool darkMode) {
     (void)t;
     if (didCheckAnswer) {
-        // Marking reads the theme switcher's flag, which already holds the new mode.
-        const auto* controller = Rungle_GameplayController::Instance;
-        std::string end = controller ? controller->endWord : std::string();
-        for (char& c : end) c = Lower(c);
-        CheckWithAnswer(end);
+        // Marked again against the word it was marked with (the end word the board passed in);
+        // marking reads the theme switcher's flag, which already holds the new mode.
+        CheckWithAnswer(std::string(markedAgainst_));
         return;
     }
     bool nextGiven = false;

@@ -1,8 +1,8 @@
 #pragma once
 // Rungle_Item: one row of letter boxes on the word board. Shows a word letter by letter, shows
 // where the next letter goes, marks the letters that stand where a reference word has them, and
-// restyles itself when dark mode changes. Its sprites and colours are the board's. Knows nothing
-// of levels or of the rules.
+// restyles itself when dark mode changes. Its sprites and colours are those of the board it sits
+// under. Knows nothing of levels or of the rules.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -44,7 +44,8 @@ public:
     void Clear() { SetContent(""); }
     void Show();
     void Hide();
-    /// Marks the row's own letters against `answer` (lower case).
+    /// Marks the row's own letters against `answer` (lower case, the end word). A theme change
+    /// marks the row again against the same word.
     void CheckWithAnswer(const std::string& answer);
     /// Marks the row against `answer` (lower case) using the letters of `checkWord`.
     void CheckWithAnswer(const std::string& checkWord, const std::string& answer);
@@ -78,6 +79,8 @@ private:
     bool FollowsTheme() const { return isChangeSprite && !isLastItem; }
     static bool CurrentDark();
 
+    /// The answer of the last marking; a theme change marks the row against it again.
+    std::string markedAgainst_;
     std::vector<std::string> letters_;
     std::vector<Look> looks_;
     std::vector<std::string> sprites_;

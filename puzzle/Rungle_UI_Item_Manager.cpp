@@ -1,11 +1,11 @@
 #include "puzzle/Rungle_UI_Item_Manager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/AsciiText.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -15,16 +15,6 @@
 
 namespace rungle {
 namespace {
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 void ShowAll(const std::vector<GameObject*>& objects, bool show) {
     for (auto* o : objects)
@@ -88,13 +78,13 @@ void Rungle_UI_Item_Manager::SetupNewLevel(const std::string& startWord, const s
         listItem[0]->Clear();
         listItem[0]->Show();
     }
-    if (firstItem) firstItem->SetContent(Upper(startWord));
-    if (lastItem) lastItem->SetContent(Upper(endWord));
+    if (firstItem) firstItem->SetContent(AsciiUpper(startWord));
+    if (lastItem) lastItem->SetContent(AsciiUpper(endWord));
     lastIndex = 0;
     FitContent(0);
     CheckBoard(0);
     SetBestText(0);
-    if (lastItem) lastItem->CheckWithAnswer(Lower(startWord), Lower(endWord));
+    if (lastItem) lastItem->CheckWithAnswer(AsciiLower(startWord), AsciiLower(endWord));
 }
 
 void Rungle_UI_Item_Manager::UpdateText(const std::string& currentWord, int currentWordIndex) {
@@ -113,7 +103,7 @@ void Rungle_UI_Item_Manager::UpdateText(const std::string& currentWord, int curr
             rt->anchoredPosition.y -= float(currentWordIndex) * (itemSizeY + itemSpacing1);
     }
     Rungle_Item* row = listItem[currentWordIndex];
-    row->SetContent(Upper(currentWord));
+    row->SetContent(AsciiUpper(currentWord));
     row->Show();
     for (std::size_t i = currentWordIndex + 1; i < listItem.size(); ++i) listItem[i]->Hide();
 
@@ -308,13 +298,13 @@ void Rungle_UI_Item_Manager::CheckAnswer(const std::string& answer, int index) {
         Log::Error("BOARD: no row " + std::to_string(index) + " to mark");
         return;
     }
-    const std::string lower = Lower(answer);
+    const std::string lower = AsciiLower(answer);
     listItem[index]->CheckWithAnswer(lower);
-    if (lastItem) lastItem->CheckWithAnswer(Lower(listItem[index]->GetCurrentAnswer()), lower);
+    if (lastItem) lastItem->CheckWithAnswer(AsciiLower(listItem[index]->GetCurrentAnswer()), lower);
 }
 
 void Rungle_UI_Item_Manager::CheckLastItem(const std::string& word, const std::string& ans) {
-    if (lastItem) lastItem->CheckWithAnswer(Lower(word), Lower(ans));
+    if (lastItem) lastItem->CheckWithAnswer(AsciiLower(word), AsciiLower(ans));
 }
 
 std::string Rungle_UI_Item_Manager::GetAnswerAtIndex(int index) const {

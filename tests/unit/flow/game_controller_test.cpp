@@ -244,7 +244,7 @@ TEST_F(FlowTest, ReplayRestartsTheBoardWithoutReloadingTheRecord) {
     EXPECT_EQ(flow->currentEarnedCoin, 0);
     EXPECT_EQ(flow->currentLevel, 5);
     EXPECT_EQ(puzzle->currentWordIndex, 0);
-    EXPECT_EQ(puzzle->lastAnswer, "cold");
+    EXPECT_EQ(puzzle->LastAnswer(), "cold");
 }
 
 TEST_F(FlowTest, NextAsksForTheReviewWhenLeavingTheLevelNamedByTheRemoteValue) {

@@ -38,11 +38,11 @@ TEST_F(GameplayTest, SubmissionsAreTestedForTheStepFirstThenTheWordList) {
             EXPECT_TRUE(warning->activeSelf());
             EXPECT_EQ(warningLabel.text, c.warning);
             EXPECT_EQ(puzzle->currentWordIndex, 0);
-            EXPECT_EQ(puzzle->lastAnswer, "cold");
+            EXPECT_EQ(puzzle->LastAnswer(), "cold");
         } else {
             EXPECT_FALSE(warning->activeSelf());
             EXPECT_EQ(puzzle->currentWordIndex, 1);
-            EXPECT_EQ(puzzle->lastAnswer, "cord");
+            EXPECT_EQ(puzzle->LastAnswer(), "cord");
             EXPECT_EQ(Row(0).GetCurrentAnswer(), "CORD");
             EXPECT_EQ(Row(0).Marks(), "..x.");  // cord against warm: only the r
         }
@@ -77,8 +77,9 @@ TEST_F(GameplayTest, DeletingOnAnEmptyRowTakesBackTheLastWordForEditing) {
     warning->SetActive(true);
     puzzle->OnDeleteClick();
     EXPECT_EQ(puzzle->currentWordIndex, 1);
-    EXPECT_EQ(puzzle->currentWord, "CARD");
-    EXPECT_EQ(puzzle->lastAnswer, "CORD");
+    EXPECT_EQ(puzzle->currentWord, "card");  // kept in lower case, shown in capitals
+    EXPECT_EQ(puzzle->LastAnswer(), "cord");
+    EXPECT_EQ(Row(1).GetCurrentAnswer(), "CARD");
     EXPECT_TRUE(submit->IsAvailable());
     EXPECT_TRUE(warning->activeSelf());  // only deleting a letter hides it
     EXPECT_EQ(puzzle->currentPlayedData.listGuessed, std::vector<std::string>{"cord"});
@@ -114,6 +115,29 @@ TEST_F(GameplayTest, WinningGradesTheMovesAgainstTheBest) {
     }
 }
 
+TEST_F(GameplayTest, TheChainIsKeptInLowerCaseWhateverTheRecordAndTheKeysUse) {
+    // A record written in capitals: its words are lowered as it comes in, so the end word typed
+    // on any keys still wins (the raw end word never matched a lowered submission).
+    flow->currentLevel = 7;
+    auto record = std::make_unique<Rungle_LevelData>();
+    record->best = 4;
+    record->listWord = {"COLD", "WARM"};
+    record->name = "Level 7";
+    puzzle->SetupLevel(std::move(record));
+    EXPECT_EQ(puzzle->StartWord(), "cold");
+    EXPECT_EQ(puzzle->endWord, "warm");
+    Submit("CORD");
+    Submit("card");
+    EXPECT_EQ(puzzle->Chain(), (std::vector<std::string>{"cord", "card"}));
+    puzzle->OnDeleteClick();  // card comes back for editing
+    EXPECT_EQ(puzzle->Chain(), std::vector<std::string>{"cord"});
+    EXPECT_EQ(puzzle->currentWord, "card");
+    for (const char* word : {"card", "WARD", "Warm"}) Submit(word);
+    EXPECT_EQ(puzzle->currentWordIndex, -1);
+    EXPECT_EQ(puzzle->Chain(), (std::vector<std::string>{"cord", "card", "ward", "warm"}));
+    EXPECT_EQ(puzzle->LastAnswer(), "warm");
+}
+
 TEST_F(GameplayTest, AfterAWinInputChangesNothingUntilReplay) {
     SetUp();
     for (const char* word : {"cord", "card", "ward", "warm"}) Submit(word);
@@ -128,7 +152,7 @@ TEST_F(GameplayTest, AfterAWinInputChangesNothingUntilReplay) {
     warning->SetActive(true);
     puzzle->Replay();
     EXPECT_EQ(puzzle->currentWordIndex, 0);
-    EXPECT_EQ(puzzle->lastAnswer, "cold");
+    EXPECT_EQ(puzzle->LastAnswer(), "cold");
     EXPECT_FALSE(warning->activeSelf());
     EXPECT_FALSE(submit->IsAvailable());
     EXPECT_EQ(Row(0).GetCurrentAnswer(), "");
@@ -151,7 +175,7 @@ TEST_F(GameplayTest, ARestartRestoresTheAcceptedWordsAndCountsOn) {
     EXPECT_EQ(Row(1).Marks(), ".xx.");
     EXPECT_EQ(Row(2).GetCurrentAnswer(), "");
     EXPECT_EQ(board->lastItem->Marks(), "uxxu");  // warm against card
-    EXPECT_EQ(puzzle->lastAnswer, "card");
+    EXPECT_EQ(puzzle->LastAnswer(), "card");
     Submit("ward");
     EXPECT_EQ(puzzle->currentWordIndex, 3);
     EXPECT_EQ(board->bestString, "3/4");
@@ -199,7 +223,7 @@ TEST_F(GameplayTest, AnUnreadablePlayedDataFileStartsTheLevelFresh) {
     ASSERT_TRUE(Files::WriteAtomic(puzzle->filePlayDataPath, "\x01garbage"));
     SetUp();
     EXPECT_EQ(puzzle->currentWordIndex, 0);
-    EXPECT_EQ(puzzle->lastAnswer, "cold");
+    EXPECT_EQ(puzzle->LastAnswer(), "cold");
 }
 
 TEST_F(GameplayTest, HoldingDeleteRepeatsFasterAndWithdrawsThePreviousWord) {

@@ -123,7 +123,7 @@ TEST_F(DamagedFilesTest, SavedChainsThatCannotBeThisLevels) {
         const std::string bytes = PlayedData::Encode(PlayedData(7, c.chain));
         auto lines = StartOn(file, bytes);
         EXPECT_EQ(puzzle->currentWordIndex, 0);
-        EXPECT_EQ(puzzle->lastAnswer, "cold");
+        EXPECT_EQ(puzzle->LastAnswer(), "cold");
         EXPECT_EQ(Row(0).GetCurrentAnswer(), "");
         EXPECT_TRUE(Logged(lines, c.fault)) << "expected an error line with \"" << c.fault << "\"";
         EXPECT_TRUE(Files::Exists(file + ".damaged")) << "the refused chain is not kept aside";
