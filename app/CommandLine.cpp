@@ -16,7 +16,7 @@
 #include "platform/backends/headless/HeadlessAudio.h"
 #include "platform/backends/headless/Screenshot.h"
 #include "platform/notify/Notifications.h"
-#include "presentation/Converter.h"
+#include "text/Converter.h"
 #include "services/LocalClock.h"
 
 namespace rungle {

@@ -4,7 +4,7 @@
 #include "platform/ui/RectTransform.h"
 #include "presentation/BannerBand.h"
 #include "presentation/SafeAreaHandler.h"
-#include "services/AdOverlay.h"
+#include "screens/AdOverlay.h"
 
 namespace rungle {
 namespace {

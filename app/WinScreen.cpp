@@ -1,6 +1,6 @@
 #include "app/MainScreens.h"
 #include "app/UiKit.h"
-#include "data/StatUI_Win.h"
+#include "screens/StatUI_Win.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icon.h"

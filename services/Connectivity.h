@@ -13,7 +13,7 @@
 
 #include "platform/Task.h"
 #include "platform/net/Ping.h"
-#include "presentation/Converter.h"
+#include "text/Converter.h"
 
 namespace rungle {
 

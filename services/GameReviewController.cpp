@@ -4,7 +4,7 @@
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
-#include "services/ReviewDialog.h"
+#include "screens/ReviewDialog.h"
 
 namespace rungle {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "presentation/Converter.h"
+#include "text/Converter.h"
 
 namespace rungle {
 

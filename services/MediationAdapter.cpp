@@ -11,7 +11,7 @@
 #include "platform/Time.h"
 #include "platform/services/AnalyticsService.h"
 #include "presentation/SoundManager.h"
-#include "services/AdOverlay.h"
+#include "screens/AdOverlay.h"
 #include "services/Connectivity.h"
 #include "services/FireBaseManager.h"
 #include "services/MasterAdsController.h"

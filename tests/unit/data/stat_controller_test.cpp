@@ -3,7 +3,7 @@
 #include "data/PrefInfo.h"
 #include "data/StatController.h"
 #include "data/StatDataFile.h"
-#include "data/StatUI_Win.h"
+#include "screens/StatUI_Win.h"
 #include "puzzle/LevelManager.h"
 #include "tests/unit/data/DataFixture.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
-#include "presentation/Converter.h"
+#include "text/Converter.h"
 
 namespace rungle {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "../data/DataFixture.h"
 #include "platform/Prefs.h"
-#include "services/TimeCountingFake.h"
+#include "screens/TimeCountingFake.h"
 
 namespace rungle::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/Application.h"
 #include "services/AppTrackingListenner.h"
 #include "services/FireBaseManager.h"
-#include "services/IOSTrackingPanel.h"
-#include "services/IOSTrackingReminderPanel.h"
+#include "screens/IOSTrackingPanel.h"
+#include "screens/IOSTrackingReminderPanel.h"
 
 namespace rungle::test {
 namespace {

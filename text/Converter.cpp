@@ -1,4 +1,4 @@
-#include "presentation/Converter.h"
+#include "text/Converter.h"
 
 #include <cctype>
 #include <cmath>

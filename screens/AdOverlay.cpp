@@ -1,4 +1,4 @@
-#include "services/AdOverlay.h"
+#include "screens/AdOverlay.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "services/TrackingPanelView.h"
+#include "screens/TrackingPanelView.h"
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -1,10 +1,10 @@
-#include "services/IOSTrackingPanel.h"
+#include "screens/IOSTrackingPanel.h"
 
 #include "platform/GameObject.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "services/AppTrackingListenner.h"
-#include "services/TrackingPanelView.h"
+#include "screens/TrackingPanelView.h"
 
 namespace rungle {
 

@@ -1,4 +1,4 @@
-#include "services/ReviewDialog.h"
+#include "screens/ReviewDialog.h"
 
 #include "platform/Application.h"
 #include "platform/Engine.h"

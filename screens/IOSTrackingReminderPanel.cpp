@@ -1,4 +1,4 @@
-#include "services/IOSTrackingReminderPanel.h"
+#include "screens/IOSTrackingReminderPanel.h"
 
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "services/AppTrackingListenner.h"
-#include "services/TrackingPanelView.h"
+#include "screens/TrackingPanelView.h"
 
 namespace rungle {
 

@@ -1,4 +1,4 @@
-#include "services/TimeCountingFake.h"
+#include "screens/TimeCountingFake.h"
 
 #include <nlohmann/json.hpp>
 

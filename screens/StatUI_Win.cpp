@@ -1,4 +1,4 @@
-#include "data/StatUI_Win.h"
+#include "screens/StatUI_Win.h"
 
 #include <algorithm>
 #include <string>
