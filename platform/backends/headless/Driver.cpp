@@ -1,5 +1,6 @@
 #include "platform/backends/headless/Driver.h"
 
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -183,124 +184,190 @@ void Driver::Expect(const std::vector<std::string>& w, const std::string& line) 
     Fail(Format("expected %s of '%s' to be \"%s\", got \"%s\"", what.c_str(), w[1].c_str(), want.c_str(), seen[0].c_str()));
 }
 
+// ---- the commands ----
+// One handler a command (several names may share one, told apart by `cmd`); the table below maps a
+// name to its handler and the fewest arguments it takes.
+
+void Driver::Frames(const Line& l) { RunFrames(int(Whole(l.w[1], 0, kMaxRunSec / frameDtSec_, "a frame count"))); }
+
+void Driver::Seconds(const Line& l) {
+    double sec = Between(l.w[1], 0, kMaxRunSec, "seconds");
+    if (l.cmd() == "realseconds") {
+        RunFrames(int(std::ceil(sec / frameDtSec_ - 1e-6)));
+        return;
+    }
+    double until = Time::time() + sec - 1e-9;
+    int guard = int(std::ceil(sec / frameDtSec_)) * 4 + 1000;
+    while (Time::time() < until && guard-- > 0) RunFrames(1);
+    if (Time::time() < until) Fail("game time did not advance (is the time scale 0?)");
+}
+
+void Driver::TapCommand(const Line& l) { Tap(RestAfter(l.text, 1), l.cmd() != "release", l.cmd() != "press"); }
+
+void Driver::PressKey(Key key, bool down, bool up) {
+    if (down) {
+        Engine::Current().input().QueueKey(key, true);
+        RunFrames(1);
+    }
+    if (up) {
+        Engine::Current().input().QueueKey(key, false);
+        RunFrames(1);
+    }
+}
+
+void Driver::KeyCommand(const Line& l) {
+    Key key = KeyFromName(l.w[1]);
+    if (key == Key::None) Bad("unknown key " + l.w[1]);
+    PressKey(key, l.cmd() != "keyup", l.cmd() != "keydown");
+}
+
+void Driver::Type(const Line& l) {
+    // Each letter as `key` presses it: down and up, a frame each. Checked whole before the first key.
+    const std::string& word = l.w[1];
+    if (l.w.size() > 2) Bad("type takes one word (letters and digits); use a key line for return or space");
+    for (char c : word)
+        if (!std::isalnum(static_cast<unsigned char>(c))) Bad(Format("type takes letters and digits, got '%c' in %s", c, word.c_str()));
+    for (char c : word) PressKey(KeyFromName(std::string_view(&c, 1)), true, true);
+}
+
+void Driver::Pref(const Line& l) {
+    const auto& w = l.w;
+    if (w[1] == "get") {
+        out_ << w[2] << " = " << PrefText(w[2]) << "\n";
+    } else if (w[1] == "set") {
+        if (w.size() < 5) Bad("pref set KEY int|float|string VALUE");
+        std::string value = RestAfter(l.text, 4);
+        if (w[3] == "int") Prefs::SetInt(w[2], std::int32_t(Whole(value, INT32_MIN, INT32_MAX, "an int preference")));
+        else if (w[3] == "float") Prefs::SetFloat(w[2], float(Between(value, -FLT_MAX, FLT_MAX, "a float preference")));
+        else if (w[3] == "string") Prefs::SetString(w[2], value);
+        else Bad("pref set KEY int|float|string VALUE");
+    } else {
+        Bad("pref get KEY, or pref set KEY TYPE VALUE");
+    }
+}
+
+void Driver::ExpectPref(const Line& l) {
+    std::string want = RestAfter(l.text, 2);
+    std::string got = PrefText(l.w[1]);
+    if (got != want) Fail(Format("expected pref %s = \"%s\", got \"%s\"", l.w[1].c_str(), want.c_str(), got.c_str()));
+}
+
+void Driver::ExpectLog(const Line& l) {
+    std::string want = RestAfter(l.text, 1);
+    for (auto& line : Log::Captured())
+        if (line.text.find(want) != std::string::npos) return;
+    Fail("no log line contains \"" + want + "\"");
+}
+
+void Driver::ExpectClipboard(const Line& l) {
+    const std::string want = RestAfter(l.text, 1);
+    if (Clipboard::lastText().find(want) == std::string::npos)
+        Fail("the clipboard holds \"" + Clipboard::lastText() + "\", not \"" + want + "\"");
+}
+
+void Driver::ExpectNoErrors(const Line&) {
+    for (auto& line : Log::Captured())
+        if (line.level == LogLevel::Error) Fail("an error was logged: " + line.text);
+}
+
+void Driver::AppEvent(const Line& l) {
+    if (l.cmd() == "focus") Engine::Current().SendApplicationFocus(OnOff(l.w[1]));
+    else if (l.cmd() == "pause") Engine::Current().SendApplicationPause(OnOff(l.w[1]));
+    else Application::lowMemory().Invoke();
+}
+
+void Driver::Screen(const Line& l) {
+    // screen W H [safe X Y W H]: the screen size in pixels and its safe area (y up).
+    const auto& w = l.w;
+    Vec2 size{float(Number(w[1])), float(Number(w[2]))};
+    if (size.x <= 0 || size.y <= 0) Bad("screen W H wants a positive size");
+    Rect safe{0, 0, size.x, size.y};
+    if (w.size() > 3) {
+        if (w.size() != 8 || w[3] != "safe") Bad("screen W H [safe X Y W H]");
+        safe = {float(Number(w[4])), float(Number(w[5])), float(Number(w[6])), float(Number(w[7]))};
+    }
+    Application::SetScreen(size, safe);
+}
+
+void Driver::TimeScale(const Line& l) { Time::SetTimeScale(float(Between(l.w[1], 0, kMaxTimeScale, "the time scale"))); }
+
+void Driver::Ad(const Line& l) {
+    if (l.w[1] != "complete" && l.w[1] != "close") Bad("ad complete|close");
+    if (!MediationService::DriverCommand(l.w[1])) Fail("no advertisement is on screen");
+    RunFrames(1);
+}
+
+void Driver::Restart(const Line&) {
+    hooks_.shutdown();
+    hooks_.boot();
+    RunFrames(1);
+}
+
+void Driver::DumpCommand(const Line& l) {
+    if (l.w.size() > 1) {
+        out_ << Dump(Object(RestAfter(l.text, 1))).dump(2) << "\n";
+        return;
+    }
+    nlohmann::json all = nlohmann::json::array();
+    for (Scene* s : Engine::Current().LiveScenes())
+        for (auto& top : s->root().children()) all.push_back(Dump(*top));
+    out_ << all.dump(2) << "\n";
+}
+
+void Driver::Screenshot(const Line& l) {
+    const std::string file = RestAfter(l.text, 1);
+    if (!hooks_.screenshot || !hooks_.screenshot(file)) Fail("screenshot failed: " + file);
+}
+
+void Driver::Echo(const Line& l) { out_ << RestAfter(l.text, 1) << "\n"; }
+
+void Driver::Quit(const Line&) { quit_ = true; }
+
+void Driver::ExpectCommand(const Line& l) { Expect(l.w, l.text); }
+
+const std::vector<Driver::Command>& Driver::Commands() {
+    // name, fewest arguments, handler; docs/driver.md lists them with their arguments.
+    static const std::vector<Command> table = {
+        {"frames", 1, &Driver::Frames},
+        {"seconds", 1, &Driver::Seconds},
+        {"realseconds", 1, &Driver::Seconds},
+        {"tap", 1, &Driver::TapCommand},
+        {"press", 1, &Driver::TapCommand},
+        {"release", 1, &Driver::TapCommand},
+        {"key", 1, &Driver::KeyCommand},
+        {"keydown", 1, &Driver::KeyCommand},
+        {"keyup", 1, &Driver::KeyCommand},
+        {"type", 1, &Driver::Type},
+        {"pref", 2, &Driver::Pref},
+        {"expect-pref", 2, &Driver::ExpectPref},
+        {"expect", 0, &Driver::ExpectCommand},
+        {"expect-log", 0, &Driver::ExpectLog},
+        {"expect-clipboard", 0, &Driver::ExpectClipboard},
+        {"expect-no-errors", 0, &Driver::ExpectNoErrors},
+        {"focus", 1, &Driver::AppEvent},
+        {"pause", 1, &Driver::AppEvent},
+        {"lowmemory", 0, &Driver::AppEvent},
+        {"screen", 2, &Driver::Screen},
+        {"timescale", 1, &Driver::TimeScale},
+        {"ad", 1, &Driver::Ad},
+        {"restart", 0, &Driver::Restart},
+        {"dump", 0, &Driver::DumpCommand},
+        {"screenshot", 1, &Driver::Screenshot},
+        {"echo", 0, &Driver::Echo},
+        {"quit", 0, &Driver::Quit},
+    };
+    return table;
+}
+
 void Driver::Execute(const std::vector<std::string>& w, const std::string& line) {
     const std::string& cmd = w[0];
-    auto need = [&](size_t n) {
-        if (w.size() < n + 1) Bad(cmd + " needs " + std::to_string(n) + " argument(s)");
-    };
-    if (cmd == "frames") {
-        need(1);
-        RunFrames(int(Whole(w[1], 0, kMaxRunSec / frameDtSec_, "a frame count")));
-    } else if (cmd == "seconds" || cmd == "realseconds") {
-        need(1);
-        double sec = Between(w[1], 0, kMaxRunSec, "seconds");
-        if (cmd == "realseconds") {
-            RunFrames(int(std::ceil(sec / frameDtSec_ - 1e-6)));
-        } else {
-            double until = Time::time() + sec - 1e-9;
-            int guard = int(std::ceil(sec / frameDtSec_)) * 4 + 1000;
-            while (Time::time() < until && guard-- > 0) RunFrames(1);
-            if (Time::time() < until) Fail("game time did not advance (is the time scale 0?)");
-        }
-    } else if (cmd == "tap" || cmd == "press" || cmd == "release") {
-        need(1);
-        std::string path = RestAfter(line, 1);
-        Tap(path, cmd != "release", cmd != "press");
-    } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
-        need(1);
-        Key key = KeyFromName(w[1]);
-        if (key == Key::None) Bad("unknown key " + w[1]);
-        if (cmd != "keyup") {
-            Engine::Current().input().QueueKey(key, true);
-            RunFrames(1);
-        }
-        if (cmd != "keydown") {
-            Engine::Current().input().QueueKey(key, false);
-            RunFrames(1);
-        }
-    } else if (cmd == "pref") {
-        need(2);
-        if (w[1] == "get") {
-            out_ << w[2] << " = " << PrefText(w[2]) << "\n";
-        } else if (w[1] == "set") {
-            need(4);
-            std::string value = RestAfter(line, 4);
-            if (w[3] == "int") Prefs::SetInt(w[2], std::int32_t(Whole(value, INT32_MIN, INT32_MAX, "an int preference")));
-            else if (w[3] == "float") Prefs::SetFloat(w[2], float(Between(value, -FLT_MAX, FLT_MAX, "a float preference")));
-            else if (w[3] == "string") Prefs::SetString(w[2], value);
-            else Bad("pref set KEY int|float|string VALUE");
-        } else {
-            Bad("pref get KEY, or pref set KEY TYPE VALUE");
-        }
-    } else if (cmd == "expect-pref") {
-        need(2);
-        std::string want = RestAfter(line, 2);
-        std::string got = PrefText(w[1]);
-        if (got != want) Fail(Format("expected pref %s = \"%s\", got \"%s\"", w[1].c_str(), want.c_str(), got.c_str()));
-    } else if (cmd == "expect") {
-        Expect(w, line);
-    } else if (cmd == "expect-log") {
-        std::string want = RestAfter(line, 1);
-        for (auto& l : Log::Captured())
-            if (l.text.find(want) != std::string::npos) return;
-        Fail("no log line contains \"" + want + "\"");
-    } else if (cmd == "expect-clipboard") {
-        const std::string want = RestAfter(line, 1);
-        if (Clipboard::lastText().find(want) == std::string::npos)
-            Fail("the clipboard holds \"" + Clipboard::lastText() + "\", not \"" + want + "\"");
-    } else if (cmd == "expect-no-errors") {
-        for (auto& l : Log::Captured())
-            if (l.level == LogLevel::Error) Fail("an error was logged: " + l.text);
-    } else if (cmd == "focus") {
-        need(1);
-        Engine::Current().SendApplicationFocus(OnOff(w[1]));
-    } else if (cmd == "pause") {
-        need(1);
-        Engine::Current().SendApplicationPause(OnOff(w[1]));
-    } else if (cmd == "lowmemory") {
-        Application::lowMemory().Invoke();
-    } else if (cmd == "screen") {
-        // screen W H [safe X Y W H]: the screen size in pixels and its safe area (y up).
-        need(2);
-        Vec2 size{float(Number(w[1])), float(Number(w[2]))};
-        if (size.x <= 0 || size.y <= 0) Bad("screen W H wants a positive size");
-        Rect safe{0, 0, size.x, size.y};
-        if (w.size() > 3) {
-            if (w.size() != 8 || w[3] != "safe") Bad("screen W H [safe X Y W H]");
-            safe = {float(Number(w[4])), float(Number(w[5])), float(Number(w[6])), float(Number(w[7]))};
-        }
-        Application::SetScreen(size, safe);
-    } else if (cmd == "timescale") {
-        need(1);
-        Time::SetTimeScale(float(Between(w[1], 0, kMaxTimeScale, "the time scale")));
-    } else if (cmd == "ad") {
-        need(1);
-        if (w[1] != "complete" && w[1] != "close") Bad("ad complete|close");
-        if (!MediationService::DriverCommand(w[1])) Fail("no advertisement is on screen");
-        RunFrames(1);
-    } else if (cmd == "restart") {
-        hooks_.shutdown();
-        hooks_.boot();
-        RunFrames(1);
-    } else if (cmd == "dump") {
-        if (w.size() > 1) {
-            out_ << Dump(Object(RestAfter(line, 1))).dump(2) << "\n";
-        } else {
-            nlohmann::json all = nlohmann::json::array();
-            for (Scene* s : Engine::Current().LiveScenes())
-                for (auto& top : s->root().children()) all.push_back(Dump(*top));
-            out_ << all.dump(2) << "\n";
-        }
-    } else if (cmd == "screenshot") {
-        need(1);
-        if (!hooks_.screenshot || !hooks_.screenshot(RestAfter(line, 1))) Fail("screenshot failed: " + RestAfter(line, 1));
-    } else if (cmd == "echo") {
-        out_ << RestAfter(line, 1) << "\n";
-    } else if (cmd == "quit") {
-        quit_ = true;
-    } else {
-        Bad("unknown command '" + cmd + "'");
+    for (const Command& c : Commands()) {
+        if (cmd != c.name) continue;
+        if (w.size() < c.minArgs + 1) Bad(cmd + " needs " + std::to_string(c.minArgs) + " argument(s)");
+        (this->*c.run)(Line{w, line});
+        return;
     }
+    Bad("unknown command '" + cmd + "'");
 }
 
 int Driver::Run(std::istream& script, const std::string& scriptName) {

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/Input.h"
 #include "platform/Math.h"
 
 namespace rungle {
@@ -45,7 +46,42 @@ private:
         int code;
         std::string message;
     };
+    /// One script line: its words (the command first) and the whole text.
+    struct Line {
+        const std::vector<std::string>& w;
+        const std::string& text;
+        const std::string& cmd() const { return w[0]; }
+    };
+    struct Command {
+        const char* name;
+        size_t minArgs;
+        void (Driver::*run)(const Line&);
+    };
+    static const std::vector<Command>& Commands();
+
     void Execute(const std::vector<std::string>& words, const std::string& rest);
+    void PressKey(Key key, bool down, bool up);
+
+    void Frames(const Line&);
+    void Seconds(const Line&);
+    void TapCommand(const Line&);
+    void KeyCommand(const Line&);
+    void Type(const Line&);
+    void Pref(const Line&);
+    void ExpectCommand(const Line&);
+    void ExpectPref(const Line&);
+    void ExpectLog(const Line&);
+    void ExpectClipboard(const Line&);
+    void ExpectNoErrors(const Line&);
+    void AppEvent(const Line&);
+    void Screen(const Line&);
+    void TimeScale(const Line&);
+    void Ad(const Line&);
+    void Restart(const Line&);
+    void DumpCommand(const Line&);
+    void Screenshot(const Line&);
+    void Echo(const Line&);
+    void Quit(const Line&);
     void Tap(const std::string& path, bool down, bool up);
     void Expect(const std::vector<std::string>& words, const std::string& rest);
     GameObject& Object(const std::string& path);

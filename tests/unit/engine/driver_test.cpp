@@ -48,6 +48,10 @@ TEST(Driver, BadLinesAndFailedExpectationsStopWithTheLineNumber) {
         {"frames x\n", 2, "t.rgs:1: not a number: x"},
         {"# comment\n\ntap Nowhere\n", 1, "t.rgs:3: no object at 'Nowhere'"},
         {"frames 1\nexpect ButtonA clicks 3\n", 1, "t.rgs:2: expected clicks of 'ButtonA' to be \"3\", got \"0\""},
+        {"type\n", 2, "t.rgs:1: type needs 1 argument(s)"},
+        {"type co-t\n", 2, "t.rgs:1: type takes letters and digits, got '-' in co-t"},
+        {"type cost return\n", 2, "t.rgs:1: type takes one word"},
+        {"pref set GEM int\n", 2, "t.rgs:1: pref set KEY int|float|string VALUE"},
     };
     for (const auto& c : cases) {
         auto run = RunScript(c.script);
