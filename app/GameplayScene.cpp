@@ -314,7 +314,7 @@ void BuildGameplayScene(Scene& scene) {
     words.fileName = "words/accepted";
     words.loadOnThread = false;  // in frame slices: the level starts in the same frame on every run
     services.AddChild("Flow").AddComponent<GameController>();
-    services.AddChild("Levels").AddComponent<LevelManager>();
+    auto& levels = services.AddChild("Levels").AddComponent<LevelManager>();
     services.AddChild("Stats").AddComponent<StatController>();
     services.AddChild("Analytics").AddComponent<FireBaseManager>();
     services.AddChild("Sound").AddComponent<SoundManager>();
@@ -330,6 +330,7 @@ void BuildGameplayScene(Scene& scene) {
 
     GameObject& manager = scene.AddObject("GamePlayManager");
     auto& puzzle = manager.AddChild("Rungle").AddComponent<Rungle_GameplayController>();
+    levels.puzzle = &puzzle;
     puzzle.gameplayScreen = &screen;
     BuildBoard(screen, puzzle);
     BuildKeyboard(screen, puzzle);

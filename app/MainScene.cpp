@@ -108,6 +108,7 @@ void BuildMainScene(Scene& scene) {
     // The puzzle must be the manager's first child: the flow's calls go to the first controller.
     GameObject& manager = scene.AddObject("GamePlayManager");
     auto& puzzle = manager.AddChild("Rungle").AddComponent<Rungle_GameplayController>();
+    levels.puzzle = &puzzle;
 
     scene.AddObject("StatController").AddComponent<StatController>();
     scene.AddObject("CoinManage").AddComponent<CoinManage>();

@@ -11,7 +11,6 @@
 #include "platform/Prefs.h"
 #include "presentation/SoundManager.h"
 #include "puzzle/LevelManager.h"
-#include "puzzle/Rungle_GameplayController.h"
 #include "screens/CongratulationUI.h"
 #include "screens/GameUI.h"
 #include "screens/HowtoplayUI.h"
@@ -160,13 +159,13 @@ void GameController::Replay() {
     currentEarnedCoin = 0;
     ++playCount;
     ReportLevelStart();
-    if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->Replay();
+    if (GamePlayManager::Instance) GamePlayManager::Instance->Replay();
 }
 
 void GameController::SkipLevel() {
     LogEvent(FireBaseManager::WithLevel("Level_Skip_", currentLevel));
     QuickSkip();
-    if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->Skip();
+    if (GamePlayManager::Instance) GamePlayManager::Instance->Skip();
 }
 
 void GameController::QuickSkip() {
@@ -234,7 +233,7 @@ int GameController::RandomLevelIndex() {
     return candidate;
 }
 
-void GameController::FinishLevel() {
+void GameController::FinishLevel(int grade) {
     if (loadedLevelCount <= 0) return;
     loadedLevelCount = 0;
     canClickChangePopup_ = false;
@@ -243,7 +242,6 @@ void GameController::FinishLevel() {
     isLevelDone = true;
     Log::Info("FINISH LEVEL " + std::to_string(currentLevel));
     isFirstTimePassLevel = !PrefInfo::IsLevelPassed(currentLevel, currentMode);
-    const int grade = Rungle_GameplayController::Instance ? Rungle_GameplayController::Instance->lastBestResult : 2;
     currentEarnedCoin = CoinsFor(grade, isFirstTimePassLevel);
     // The win, the next level, its count and the coins are one change of the store: a kill
     // leaves all of them or none. The win screen's coin burst only shows the coins landing.

@@ -62,9 +62,9 @@ public:
     /// The lowest level not won, else a random level from 30 % of the total to the second-last,
     /// never the current one.
     int RandomLevelIndex();
-    /// Records the win of the level in play and starts the win sequence; a second report for the
-    /// same set-up is ignored.
-    void FinishLevel();
+    /// Records the win of the level in play, graded `grade` (0 best, 1 one or two over, 2 more),
+    /// and starts the win sequence; a second report for the same set-up is ignored.
+    void FinishLevel(int grade);
     void PauseGame();
     void ContinueGame();
     void EndGame();

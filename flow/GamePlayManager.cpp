@@ -6,7 +6,6 @@
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "presentation/SoundManager.h"
-#include "puzzle/LevelManager.h"
 
 namespace rungle {
 
@@ -23,16 +22,8 @@ void GamePlayManager::Init() {
         else
             Log::Error("GAMEPLAY MANAGER: a child of " + gameObject().Path() + " has no gameplay controller");
     }
-    // The catalogue outlives a restart, so it reaches the manager through Instance.
-    LevelManager::onPlayHook = [] {
-        if (Instance) Instance->OnPlay();
-    };
     current_ = listGameplayController.empty() ? nullptr : listGameplayController.front();
     if (!current_) Log::Error("GAMEPLAY MANAGER: no gameplay controller as first child; play cannot start");
-}
-
-void GamePlayManager::OnPlay() {
-    if (current_) current_->OnPlay();
 }
 
 void GamePlayManager::OnPause() {
@@ -49,6 +40,10 @@ void GamePlayManager::Clear() {
 
 void GamePlayManager::Replay() {
     if (current_) current_->Replay();
+}
+
+void GamePlayManager::Skip() {
+    if (current_) current_->Skip();
 }
 
 void GamePlayManager::SetupLevel(int level) {

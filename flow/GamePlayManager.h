@@ -20,11 +20,11 @@ public:
 
     GameplayControllerAbstract* currentGameplayController() const { return current_; }
 
-    void OnPlay();
     void OnPause();
     void OnUnPause();
     void Clear();
     void Replay();
+    void Skip();
     void SetupLevel(int level);
     /// The current controller goes home and the music fades back to 0.9 over 1 s; then the
     /// level flow clears, whether or not there was a controller.

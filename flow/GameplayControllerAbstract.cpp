@@ -6,11 +6,12 @@
 namespace rungle {
 
 void GameplayControllerAbstract::Win() {
+    const int grade = OnWin();
     if (!GameController::Instance) {
         Log::Error("GAMEPLAY: a win with no level flow in the scene; nothing records it");
         return;
     }
-    GameController::Instance->FinishLevel();
+    GameController::Instance->FinishLevel(grade);
 }
 
 }  // namespace rungle

@@ -1,7 +1,8 @@
 #pragma once
-// GameplayControllerAbstract: the hooks through which the game flow drives one kind of gameplay.
-// A controller overrides what it needs; Win reports to the level flow. Knows nothing of any
-// particular puzzle.
+// GameplayControllerAbstract: the hooks through which the game flow drives one kind of gameplay,
+// always by way of the gameplay manager. A controller overrides the hooks it needs and grades its
+// own wins; Win reports the grade to the level flow itself, so no override has to call up. Knows
+// nothing of any particular puzzle.
 #include "platform/Component.h"
 
 namespace rungle {
@@ -10,14 +11,23 @@ class GameplayControllerAbstract : public Component {
 public:
     virtual void Init() = 0;
     virtual void SetupLevel(int level) { (void)level; }
-    virtual void OnPlay() = 0;
+    /// Starts the level in play again from its start.
     virtual void Replay() = 0;
-    /// Tells the level flow the level is won (GameController::FinishLevel).
-    virtual void Win();
+    /// The player skipped the level in play (the flow has already moved on).
+    virtual void Skip() {}
     virtual void Lose() {}
     virtual void OnBackHome() = 0;
     virtual void OnPaused() {}
     virtual void OnUnPaused() {}
+
+    /// The level is won: OnWin grades it, then the level flow records it
+    /// (GameController::FinishLevel with that grade).
+    void Win();
+
+protected:
+    /// Does the controller's part of a win and returns its grade: 0 within the best, 1 one or
+    /// two over, 2 three or more over.
+    virtual int OnWin() = 0;
 };
 
 }  // namespace rungle

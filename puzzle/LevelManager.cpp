@@ -3,6 +3,7 @@
 #include "data/PrefInfo.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
+#include "puzzle/Rungle_GameplayController.h"
 
 namespace rungle {
 
@@ -52,10 +53,12 @@ Task<> LevelManager::SetUpIE(int level, int mode, CancellationToken token) {
     co_await Yield(token);  // cancelled when this object is destroyed: `this` is not touched then
     Log::Info("LEVEL MANAGER: " + std::to_string(level) + " mode " + std::to_string(mode));
     auto record = Rungle_LevelData::Load(Rungle_LevelData::AssetName(static_cast<GameMode>(mode), level));
-    if (setupLevelHook) setupLevelHook(std::move(record));
+    if (puzzle)
+        puzzle->SetupLevel(std::move(record));
+    else
+        Log::Error("LEVEL MANAGER: no puzzle set in the scene; level " + std::to_string(level) + " is not played");
     currentLevel = level;
     currentMode = mode;
-    if (onPlayHook) onPlayHook();
     SetUpLevelText();
 }
 

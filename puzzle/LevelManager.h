@@ -4,7 +4,6 @@
 // count, highest open level, first unfinished level) from the stored level states. Keeps no
 // progress of its own. Knows nothing of how the next level is chosen.
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,8 @@
 #include "puzzle/Rungle_LevelData.h"
 
 namespace rungle {
+
+class Rungle_GameplayController;
 
 class LevelManager : public ComponentOf<LevelManager> {
 public:
@@ -35,12 +36,9 @@ public:
     /// True once play has moved on to random levels; kept by the level flow.
     bool isRandom = false;
 
-    // Where SetUp hands over to the puzzle. Wired by the puzzle controller and the gameplay
-    // manager when they exist; call them through their Instance, since these outlive a restart.
-    /// Takes the loaded record; the receiver owns it until a different record replaces it.
-    static inline std::function<void(std::unique_ptr<Rungle_LevelData>)> setupLevelHook;
-    /// Play has started on the level just set up.
-    static inline std::function<void()> onPlayHook;
+    /// The puzzle SetUp hands each loaded record to (it owns the record until a different one
+    /// replaces it); set where the scene is assembled. Not owned.
+    Rungle_GameplayController* puzzle = nullptr;
 
     void Init() { isInit = true; }
     /// Levels of the mode; 0 (logged) for a number outside the table.
@@ -63,7 +61,7 @@ public:
     /// Copies carry the fields, not the running SetUp.
     LevelManager(const LevelManager& o)
         : ComponentOf(o), currentLevel(o.currentLevel), currentMode(o.currentMode), levelText(o.levelText),
-          totalLevels(o.totalLevels), isInit(o.isInit), isRandom(o.isRandom) {}
+          totalLevels(o.totalLevels), isInit(o.isInit), isRandom(o.isRandom), puzzle(o.puzzle) {}
 
 protected:
     void Start() override;

@@ -12,7 +12,6 @@
 #include "presentation/AdsButton.h"
 #include "presentation/SoundManager.h"
 #include "presentation/ThemeHandler.h"
-#include "puzzle/LevelManager.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
 #include "puzzle/WordController_Custom.h"
 #include "services/FireBaseManager.h"
@@ -25,10 +24,6 @@ void Rungle_GameplayController::Init() {
     (void)PrepareHintSearchIE(lifetime_.Token());
     if (!themeListener_)
         themeListener_ = ThemeHandler::onThemeUpdated.Add([this](Theme t, bool dark) { CheckDarkMode(t, dark); });
-    // The catalogue outlives a restart, so it reaches the controller through Instance.
-    LevelManager::setupLevelHook = [](std::unique_ptr<Rungle_LevelData> record) {
-        if (Instance) Instance->SetupLevel(std::move(record));
-    };
 }
 
 void Rungle_GameplayController::OnDestroy() {
@@ -145,10 +140,10 @@ void Rungle_GameplayController::CheckSubmit(const std::string& word) {
     OnCurrentWordChanged();
 }
 
-void Rungle_GameplayController::Win() {
+int Rungle_GameplayController::OnWin() {
     CheckStat();
-    GameplayControllerAbstract::Win();
     (void)PlayedData_ClearPlayData();
+    return lastBestResult;
 }
 
 void Rungle_GameplayController::CheckStat() {

@@ -91,11 +91,10 @@ public:
     void OnSubmitClick();
     /// Submit pressed before the word has four letters: the row shakes, nothing is tested.
     void Nudge();
-    void OnPlay() override {}
     void Replay() override;
-    void Win() override;
     void OnBackHome() override {}
-    void Skip();
+    /// Breaks the win streak.
+    void Skip() override;
     void CheckDarkMode(Theme t, bool darkMode);
     /// Plays the next word of a shortest chain to the end word; finishes a frame or two later.
     void Hint();
@@ -119,6 +118,8 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 protected:
+    /// Grades the moves, counts the win in the statistics and forgets the level in progress.
+    int OnWin() override;
     void OnDestroy() override;
 
 private:

@@ -34,6 +34,7 @@ protected:
         levels = &Top("Levels").AddComponent<LevelManager>();
         levels->totalLevels[0] = kLevels;
         flow->levelManager = levels;
+        levels->puzzle = puzzle;
         win = &Top("WinUI").AddComponent<WinUI>();
         win->PostInit();
         win->gameObject().SetActive(false);

@@ -67,7 +67,7 @@ TEST_F(FlowTest, AWinCountsOnceAndAfterTheLastLevelOpensOnePastIt) {
     WinLevels(1, kLevels - 1);
     Log::StartCapture();
     WinThroughFlow(kLevels);
-    flow->FinishLevel();  // a second report for the same set-up
+    flow->FinishLevel(0);  // a second report for the same set-up
     const auto lines = Log::StopCapture();
     int finishes = 0;
     for (const auto& line : lines) finishes += line.text.find("FINISH LEVEL") != std::string::npos;

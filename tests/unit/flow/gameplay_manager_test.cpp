@@ -17,9 +17,9 @@ public:
     std::unique_ptr<Component> CloneComponent() const override { return nullptr; }
     int inits = 0, backHomes = 0;
     void Init() override { ++inits; }
-    void OnPlay() override {}
     void Replay() override {}
     void OnBackHome() override { ++backHomes; }
+    int OnWin() override { return 0; }
 };
 
 class GamePlayManagerTest : public DataTest {

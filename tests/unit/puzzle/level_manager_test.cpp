@@ -6,6 +6,7 @@
 #include "data/PrefInfo.h"
 #include "puzzle/LevelManager.h"
 #include "tests/unit/data/DataFixture.h"
+#include "tests/unit/gameplay/GameplayFixture.h"
 
 namespace rungle::test {
 namespace {
@@ -79,22 +80,22 @@ TEST_F(LevelManagerTest, RandomOnceMoreLevelsAreUnlockedThanExist) {
     EXPECT_EQ(levels.GetTotalLevel(5), 0);  // no such mode: logged, not read out of bounds
 }
 
-TEST_F(LevelManagerTest, SetUpLoadsTheRecordHandsItOnAndShowsTheLevel) {
-    auto& levels = StartCatalogue();
+/// The catalogue handing its records to a real puzzle.
+class LevelSetUpTest : public GameplayTest {};
+
+TEST_F(LevelSetUpTest, SetUpLoadsTheRecordHandsItOnAndShowsTheLevel) {
+    auto& levels = Top("LevelManager").AddComponent<LevelManager>();
+    levels.puzzle = puzzle;
+    Frames(1);
     LabelRecorder first, second;
     levels.levelText = {&first, nullptr, &second};
-    std::unique_ptr<Rungle_LevelData> received;
-    int levelWhenPlayStarted = 0;
-    LevelManager::setupLevelHook = [&](std::unique_ptr<Rungle_LevelData> record) { received = std::move(record); };
-    LevelManager::onPlayHook = [&] { levelWhenPlayStarted = levels.currentLevel; };
 
     Log::StartCapture();
     Task<> setUp = levels.SetUp(12, 0);
-    EXPECT_FALSE(received) << "the record is loaded a frame later";
+    EXPECT_FALSE(puzzle->currentLevelData()) << "the record is loaded a frame later";
     Frames(1);
     auto lines = Log::StopCapture();
-    LevelManager::setupLevelHook = nullptr;
-    LevelManager::onPlayHook = nullptr;
+    const Rungle_LevelData* received = puzzle->currentLevelData();
 
     EXPECT_TRUE(setUp.IsCompleted());
     EXPECT_FALSE(setUp.IsFaulted());
@@ -106,7 +107,6 @@ TEST_F(LevelManagerTest, SetUpLoadsTheRecordHandsItOnAndShowsTheLevel) {
     EXPECT_EQ(received->listWord, file["listWord"].get<std::vector<std::string>>());
     EXPECT_EQ(levels.currentLevel, 12);
     EXPECT_EQ(levels.currentMode, 0);
-    EXPECT_EQ(levelWhenPlayStarted, 12);
     EXPECT_EQ(first.text, "Level 12");
     EXPECT_EQ(second.text, "Level 12");
 }
