@@ -34,10 +34,9 @@ void GameUI::OnDestroy() {
     PrefInfo::onSkipChanged.Remove(skipListener_);
 }
 
-void GameUI::Active() {
+void GameUI::OnShown() {
     SetupHintButton();
     SetupSkipButton();
-    Panel::Active();
 }
 
 void GameUI::SetupHintButton() {

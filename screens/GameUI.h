@@ -39,7 +39,6 @@ public:
     std::string ShareText() const;
 
     void PostInit() override;
-    void Active() override;
     void SetupHintButton();
     void SetupSkipButton();
     void SetupBoosterButton();
@@ -53,6 +52,8 @@ public:
     void Button_Share();
 
 protected:
+    /// Shows the held hints and skips (or their prices) on the booster buttons.
+    void OnShown() override;
     void Update() override;
     void OnDestroy() override;
 

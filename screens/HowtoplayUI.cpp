@@ -4,11 +4,6 @@
 
 namespace rungle {
 
-void HowtoplayUI::Active() {
-    Panel::Active();
-    didClick = false;
-}
-
 void HowtoplayUI::Button_Close() {
     if (didClick) return;
     didClick = true;

@@ -15,8 +15,10 @@ public:
     bool didClick = false;
 
     void PostInit() override { RegisterInstance(Instance, this); }
-    void Active() override;
     void Button_Close();
+
+protected:
+    void OnShown() override { didClick = false; }
 };
 
 }  // namespace rungle

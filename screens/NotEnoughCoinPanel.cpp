@@ -8,10 +8,7 @@
 
 namespace rungle {
 
-void NotEnoughCoinPanel::Active() {
-    didClickBack = false;
-    Panel::Active();
-}
+void NotEnoughCoinPanel::OnShown() { didClickBack = false; }
 
 void NotEnoughCoinPanel::Button_Ad() {
     if (didClickBack || !MasterControl::Instance) return;

@@ -18,10 +18,12 @@ public:
     bool didClickBack = false;
 
     void PostInit() override { RegisterInstance(Instance, this); }
-    void Active() override;
     void Button_Ad();
     void Button_Shop();
     void Button_Close();
+
+protected:
+    void OnShown() override;
 };
 
 }  // namespace rungle

@@ -15,9 +15,15 @@ void Panel::Hide() {
     else Deactive();
 }
 
-void Panel::Deactive() { gameObject().SetActive(false); }
+void Panel::Deactive() {
+    gameObject().SetActive(false);
+    OnHidden();
+}
 
-void Panel::Active() { gameObject().SetActive(true); }
+void Panel::Active() {
+    gameObject().SetActive(true);
+    OnShown();
+}
 
 bool Panel::IsShown() const { return gameObject().activeInHierarchy(); }
 

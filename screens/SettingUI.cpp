@@ -34,10 +34,7 @@ void SettingUI::SetupVisual(int source) {
     if (titleText) titleText->SetText(fromGame ? "PAUSE" : "SETTINGS");
 }
 
-void SettingUI::Active() {
-    Panel::Active();
-    Setup();
-}
+void SettingUI::OnShown() { Setup(); }
 
 void SettingUI::Setup() {
     if (buttonSound) buttonSound->Setup();

@@ -35,7 +35,7 @@ public:
     void PostInit() override;
     /// 0 from home; anything else from a level.
     void Active(int source);
-    void Active() override;
+    using Panel::Active;
     void SetupVisual(int source);
     void Setup();
     void Button_Close();
@@ -47,6 +47,10 @@ public:
     void Button_DarkMode();
     void AskPanel_Yes();
     void AskPanel_No();
+
+protected:
+    /// Sets the switches to the stored settings.
+    void OnShown() override;
 };
 
 }  // namespace rungle

@@ -43,8 +43,7 @@ void ShopGemUI::UpdateBalance() {
     if (balanceText) balanceText->SetText(std::to_string(CoinManage::GetGem()));
 }
 
-void ShopGemUI::Active() {
-    Panel::Active();
+void ShopGemUI::OnShown() {
     UpdateBalance();
     currentPart = 0;
     SetupPart();
@@ -58,8 +57,7 @@ void ShopGemUI::LogOpen() {
     else if (WinUI::Instance && WinUI::Instance->IsShown()) LogEvent("Shop_Win_Click");
 }
 
-void ShopGemUI::Deactive() {
-    Panel::Deactive();
+void ShopGemUI::OnHidden() {
     if (LabelCoin::Instance) LabelCoin::Instance->Active();
     if (warnNotEnoughCoin) warnNotEnoughCoin->SetActive(false);
     if (lastPanel) {

@@ -44,8 +44,6 @@ public:
     Text* balanceText = nullptr;
 
     void PostInit() override;
-    void Active() override;
-    void Deactive() override;
     void Button_Coin();
     void Button_Booster();
     void Button_Close();
@@ -55,6 +53,12 @@ public:
     void Button_FreeHint();
     /// Grants the free-coins pack without an advertisement.
     void AdsReward();
+
+protected:
+    /// Opens on the coin page and hides the coin counter, which the shop's own balance replaces.
+    void OnShown() override;
+    /// Brings the coin counter back and shows the panel the shop was opened over.
+    void OnHidden() override;
 
 private:
     void SetupPart();

@@ -26,11 +26,10 @@ void LogEvent(const std::string& name) {
 
 int WinUI::Earned() const { return GameController::Instance ? GameController::Instance->currentEarnedCoin : 0; }
 
-void WinUI::Active() {
+void WinUI::OnShown() {
     activeDone = false;
     if (rewardText) rewardText->SetText("+" + std::to_string(Earned()));
     ShowGrade();
-    Panel::Active();
     didClickNext = false;
     adWatched = false;
     adOfferShown_ = false;
@@ -52,10 +51,7 @@ void WinUI::Update() {
     FollowAdOffer();  // runs only while the screen is shown
 }
 
-void WinUI::Deactive() {
-    StopAllCoroutines();
-    Panel::Deactive();
-}
+void WinUI::OnHidden() { StopAllCoroutines(); }
 
 void WinUI::ShowGrade() {
     const Rungle_GameplayController* puzzle = Rungle_GameplayController::Instance;

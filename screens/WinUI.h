@@ -38,8 +38,6 @@ public:
     float rewardDelaySec = 1.1f;
 
     void PostInit() override { RegisterInstance(Instance, this); }
-    void Active() override;
-    void Deactive() override;
     /// Grants currentEarnedCoin and plays the coin sound.
     void RewardAction();
     void Button_Next();
@@ -47,6 +45,9 @@ public:
     void Button_Ad();
 
 protected:
+    /// Fills in the grade and the coins earned, and starts the coin flight.
+    void OnShown() override;
+    void OnHidden() override;
     void Update() override;
     void OnApplicationFocus(bool) override { didClickNext = false; }
     void OnApplicationPause(bool) override { didClickNext = false; }
