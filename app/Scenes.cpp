@@ -1,10 +1,10 @@
 #include "app/App.h"
-#include "app/GalleryScene.h"
-#include "app/GameplayScene.h"
 #include "app/LoadingScene.h"
 #include "app/MainScene.h"
-#include "app/PresentationScene.h"
-#include "app/TestScene.h"
+#include "app/dev/GalleryScene.h"
+#include "app/dev/GameplayScene.h"
+#include "app/dev/PresentationScene.h"
+#include "app/dev/TestScene.h"
 #include "platform/Engine.h"
 
 namespace rungle {

@@ -3,7 +3,7 @@
 // draws. Target: under 0.5 ms.
 #include <benchmark/benchmark.h>
 
-#include "app/GalleryScene.h"
+#include "app/dev/GalleryScene.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawList.h"

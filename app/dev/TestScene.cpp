@@ -1,4 +1,4 @@
-#include "app/TestScene.h"
+#include "app/dev/TestScene.h"
 
 #include <nlohmann/json.hpp>
 

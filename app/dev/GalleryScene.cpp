@@ -1,4 +1,4 @@
-#include "app/GalleryScene.h"
+#include "app/dev/GalleryScene.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "app/PresentationScene.h"
+#include "app/dev/PresentationScene.h"
 
 #include <string>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "app/GameplayScene.h"
+#include "app/dev/GameplayScene.h"
 
 #include <string>
 
