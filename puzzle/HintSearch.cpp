@@ -14,12 +14,14 @@ bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 }  // namespace
 
 /// One found word. Nodes are stored in queue order, so the queue is a cursor into the list.
+/// Twelve bytes: the hot loop writes one for every word it looks at.
 struct HintSearch::Node {
     int32_t id;
-    int32_t dad;       ///< index of the node it was reached from; -1 for the start word
-    int32_t position;  ///< letter changed to reach it
-    int32_t point;     ///< GetPoint against the end word
-    int32_t key;       ///< (point + 1) * 4 + tie class: the order among new neighbours
+    int32_t dad;  ///< index of the node it was reached from; -1 for the start word
+    int32_t key;  ///< (point + 1) * 4 + tie class: the order among new neighbours
+
+    int32_t Point() const { return (key >> 2) - 1; }
+    static int32_t Key(int32_t point, uint8_t tieClass) { return (point + 1) * 4 + tieClass; }
 };
 
 /// The state of one search; lives for one call of Find.
@@ -27,8 +29,8 @@ class HintSearch::Run {
 public:
     Run(const HintSearch& search, const std::string& word1, const std::string& word2)
         : graph_(*search.graph_), tieClass_(search.tieClass_), word1_(word1), word2_(word2),
-          target_(graph_.Id(word2)), visited_(search.visited_.get()), groupDone_(search.groupDone_.get()),
-          nodes_(search.nodes_.get()) {}
+          target_(graph_.Id(word2)), visited_(search.visited_.get()), groupDone_(search.groupDone_.get() + 1),
+          nodes_(search.nodes_.get()), open_(search.open_.get()) {}
 
     void Go(std::vector<std::string>& chain) {
         chain.clear();
@@ -37,8 +39,10 @@ public:
         if (target_ == WordGraph::kNone || word1_.size() != word2_.size()) return;
         std::fill_n(visited_, size_t(graph_.Size()), false);
         std::fill_n(groupDone_, size_t(graph_.GroupCount()), false);
-        nodes_[count_++] = {WordGraph::kNone, -1, 0, 0, 0};
+        groupDone_[WordGraph::kNone] = true;
+        nodes_[count_++] = {WordGraph::kNone, -1, 0};
         ExpandStart();
+        if (found_ < 0 && !TargetReachable()) return;
         if (found_ < 0) SortFrom(1);
         for (size_t head = 1; found_ < 0 && head < count_; ++head) Expand(int32_t(head));
         if (found_ >= 0) Chain(chain);
@@ -55,10 +59,10 @@ private:
             const int32_t group = graph_.GroupOf(startId, p);
             if (group == WordGraph::kNone) {
                 // The graph drops a group holding only the start word; it still finds itself.
-                if (IsLetter(start[size_t(p)])) Discover(startId, 0, p);
+                if (IsLetter(start[size_t(p)])) Discover(startId);
                 continue;
             }
-            for (int32_t v : graph_.Members(group)) Discover(v, 0, p);
+            for (int32_t v : graph_.Members(group)) Discover(v);
             groupDone_[size_t(group)] = true;
         }
     }
@@ -69,16 +73,29 @@ private:
             const char kept = candidate[size_t(p)];
             for (const char* c = kLowerLetters; *c; ++c) {
                 candidate[size_t(p)] = *c;
-                if (int32_t v = graph_.Id(candidate); v != WordGraph::kNone) Discover(v, 0, p);
+                if (int32_t v = graph_.Id(candidate); v != WordGraph::kNone) Discover(v);
             }
             candidate[size_t(p)] = kept;
         }
+    }
+
+    /// The search goes on from the start word's neighbours and visits their parts of the
+    /// graph in full: an end word in none of them is known unreachable without the walk.
+    bool TargetReachable() const {
+        const int32_t part = graph_.Part(target_);
+        for (size_t i = 1; i < count_; ++i)
+            if (graph_.Part(nodes_[i].id) == part) return true;
+        return false;
     }
 
     /// The hot loop. A group is read once per search: after that every word of it is found,
     /// so any later node sharing it would find nothing new there. That also skips the position
     /// a node was reached by, whose group its parent read. The point of a neighbour follows
     /// from its parent's, as only the free letter differs.
+    ///
+    /// Whether a group is new is a coin toss the processor cannot learn, so the positions
+    /// worth reading are gathered without a branch first (a missing group, kNone, reads the
+    /// always-set flag before the others), and only those are walked.
     void Expand(int32_t index) {
         const Node node = nodes_[size_t(index)];
         const size_t begin = count_;
@@ -86,24 +103,26 @@ private:
         bool* const groupDone = groupDone_;
         const uint8_t* const tieClass = tieClass_.data();
         const char* const word = graph_.Letters(node.id);
+        const int32_t* const groups = graph_.Groups(node.id);
         const int length = graph_.Length(node.id);
         const int32_t target = target_;
+        const int32_t point = node.Point();
         Node* const out = nodes_;
         size_t count = count_;
         for (int p = 0; p < length; ++p) {
-            const int32_t group = graph_.GroupOf(node.id, p);
-            if (group == WordGraph::kNone || groupDone[group]) continue;
+            const int32_t group = groups[p];
+            if (groupDone[group]) continue;
             groupDone[group] = true;
             const char wanted = word2_[size_t(p)];
-            const int32_t base = node.point - (word[p] == wanted);
-            auto ids = graph_.Members(group);
-            auto letters = graph_.MemberLetters(group);
-            for (size_t k = 0; k < ids.size(); ++k) {
+            const int32_t base = point - (word[p] == wanted);
+            const int32_t* ids = graph_.Members(group).data();
+            const char* letters = graph_.MemberLetters(group).data();
+            const size_t members = graph_.Members(group).size();
+            for (size_t m = 0; m < members; ++m) {
                 // Most members were found already, at random: rather than branch on it, write
                 // each into the next free slot and keep it only when it is new.
-                const int32_t v = ids[k];
-                const int32_t point = base + (letters[k] == wanted);
-                out[count] = {v, index, p, point, (point + 1) * 4 + tieClass[v]};
+                const int32_t v = ids[m];
+                out[count] = {v, index, Node::Key(base + (letters[m] == wanted), tieClass[v])};
                 count += !visited[v];
                 visited[v] = true;
                 // The end word is met once only, so meeting it means it is new.
@@ -119,11 +138,10 @@ private:
     }
 
     /// Used for the start word's neighbours only.
-    void Discover(int32_t id, int32_t dad, int position) {
+    void Discover(int32_t id) {
         if (visited_[size_t(id)] || found_ >= 0) return;
         visited_[size_t(id)] = true;
-        const int32_t point = GetPoint(graph_.Word(id), word2_);
-        nodes_[count_++] = {id, dad, position, point, (point + 1) * 4 + tieClass_[size_t(id)]};
+        nodes_[count_++] = {id, 0, Node::Key(GetPoint(graph_.Word(id), word2_), tieClass_[size_t(id)])};
         // The chain is fixed once the end word is found; taking it out of the queue later
         // would give the same one.
         if (id == target_) found_ = int32_t(count_ - 1);
@@ -151,8 +169,9 @@ private:
     const int32_t target_;
     /// The search's own buffers (see HintSearch), cleared here rather than allocated.
     bool* const visited_;
-    bool* const groupDone_;
+    bool* const groupDone_;  ///< indexed by group, and by kNone (-1), always set
     Node* const nodes_;
+    int* const open_;
     size_t count_ = 0;
     int32_t found_ = -1;
 };
@@ -160,8 +179,8 @@ private:
 HintSearch::HintSearch(const std::vector<std::string>& words, const std::vector<std::string>& common,
                        const std::vector<std::string>& commonEasy)
     : graph_(std::make_unique<WordGraph>(words)), tieClass_(size_t(graph_->Size()), 2),
-      visited_(new bool[size_t(graph_->Size())]), groupDone_(new bool[size_t(graph_->GroupCount())]),
-      nodes_(new Node[size_t(graph_->Size()) + 2]) {
+      visited_(new bool[size_t(graph_->Size())]), groupDone_(new bool[size_t(graph_->GroupCount()) + 1]),
+      nodes_(new Node[size_t(graph_->Size()) + 2]), open_(new int[size_t(graph_->MaxLength())]) {
     for (const std::string& w : common)
         if (int32_t id = graph_->Id(w); id != WordGraph::kNone) tieClass_[size_t(id)] = 1;
     for (const std::string& w : commonEasy)

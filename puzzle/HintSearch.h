@@ -54,10 +54,12 @@ private:
     /// Per word id: 0 common-easy, 1 common, 2 any other word.
     std::vector<uint8_t> tieClass_;
     /// A search's working memory, made once with the index: found words (by id), groups read
-    /// (by group) and the queue of found nodes (at most every word, the start word and one spare).
+    /// (by group, after one flag for kNone), the queue of found nodes (at most every word, the
+    /// start word and one spare) and the positions of one word still to read.
     std::unique_ptr<bool[]> visited_;
     std::unique_ptr<bool[]> groupDone_;
     std::unique_ptr<Node[]> nodes_;
+    std::unique_ptr<int[]> open_;
 };
 
 /// The same search written plainly, step by step, over strings and a set of words:

@@ -25,6 +25,7 @@ WordGraph::WordGraph(const std::vector<std::string>& words) {
     slotBegin_.reserve(words.size() + 1);
     for (const std::string& word : words) {
         if (!IsLowerCase(word) || ids_.count(word)) continue;
+        maxLength_ = std::max(maxLength_, int(word.size()));
         ids_.emplace(word, int32_t(words_.size()));
         words_.push_back(word);
         slotBegin_.push_back(uint32_t(letters_.size()));
@@ -32,6 +33,7 @@ WordGraph::WordGraph(const std::vector<std::string>& words) {
     }
     slotBegin_.push_back(uint32_t(letters_.size()));
     BuildGroups();
+    FindParts();
 }
 
 void WordGraph::BuildGroups() {
@@ -74,6 +76,25 @@ void WordGraph::AddGroup(std::vector<std::pair<char, int32_t>>& members) {
     for (auto [letter, id] : members) {
         memberIds_.push_back(id);
         memberLetters_.push_back(letter);
+    }
+}
+
+void WordGraph::FindParts() {
+    part_.assign(size_t(Size()), kNone);
+    std::vector<int32_t> stack;
+    for (int32_t root = 0; root < Size(); ++root) {
+        if (part_[size_t(root)] != kNone) continue;
+        part_[size_t(root)] = root;
+        stack.push_back(root);
+        while (!stack.empty()) {
+            const int32_t id = stack.back();
+            stack.pop_back();
+            for (int p = 0; p < Length(id); ++p) {
+                if (GroupOf(id, p) == kNone) continue;
+                for (int32_t v : Members(GroupOf(id, p)))
+                    if (part_[size_t(v)] == kNone) part_[size_t(v)] = root, stack.push_back(v);
+            }
+        }
     }
 }
 

@@ -42,6 +42,10 @@ public:
     /// The group of words that agree with `id` everywhere but at `position` (0 to Length - 1),
     /// or kNone when no other word does: `id` has no neighbour there.
     int32_t GroupOf(int32_t id, int position) const { return slotGroup_[slotBegin_[size_t(id)] + size_t(position)]; }
+    /// The groups of the word `id` at each of its positions, kNone where it has no neighbour.
+    const int32_t* Groups(int32_t id) const { return slotGroup_.data() + slotBegin_[size_t(id)]; }
+    /// The length of the longest word.
+    int MaxLength() const { return maxLength_; }
     /// The words of a group in alphabetical order of the free letter; `id` itself is one of
     /// them when it has a letter a..z there.
     std::span<const int32_t> Members(int32_t group) const {
@@ -54,6 +58,9 @@ public:
     }
     /// True when at least one word is one letter apart from `id`.
     bool HasNeighbours(int32_t id) const;
+    /// The connected part of the graph `id` lies in: two words are linked by a chain of
+    /// one-letter steps exactly when their parts are equal.
+    int32_t Part(int32_t id) const { return part_[size_t(id)]; }
 
 private:
     struct Hash {
@@ -62,8 +69,10 @@ private:
     };
     void BuildGroups();
     void AddGroup(std::vector<std::pair<char, int32_t>>& members);
+    void FindParts();
 
     std::vector<std::string> words_;
+    int maxLength_ = 0;
     std::unordered_map<std::string, int32_t, Hash, std::equal_to<>> ids_;
     /// Word id -> its first slot; a word has one slot per letter, and one extra entry at the end
     /// bounds the last word. A slot holds the word's letter there and its group there.
@@ -74,6 +83,8 @@ private:
     std::vector<uint32_t> groupBegin_;
     std::vector<int32_t> memberIds_;
     std::vector<char> memberLetters_;
+    /// Word id -> the id of the first word of its connected part.
+    std::vector<int32_t> part_;
 };
 
 }  // namespace rungle
