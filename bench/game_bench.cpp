@@ -17,6 +17,7 @@
 #include "platform/backends/headless/Screenshot.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/UiRenderer.h"
+#include "platform/ui/UiResources.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "screens/HomeUI.h"
 
@@ -89,18 +90,38 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 
-/// A headless screenshot of the level at 1080×1920, as a driver script takes it: draw list,
-/// rasterising and the PNG file.
-void BM_LevelScreenshot(benchmark::State& state) {
+/// A headless screenshot of the level at 1080×1920, as a driver script under the tests takes it
+/// (screenshotPng=fast): draw list, rasterising and the PNG file. The _SmallFile variant writes
+/// with the general encoder, as for the pictures kept in docs/screens; _Raster stops before the
+/// file. The "bytes" counter is the file's size.
+void RunLevelScreenshot(benchmark::State& state, bool writeFile, SoftwareRenderer::PngWriter writer) {
     BootedGame game;
     Prefs::SetInt("TUT_FIRST", 1);
     if (HomeUI::Instance) HomeUI::Instance->Button_PlayNow();
     game.Frames(120);
     const std::string path = (std::filesystem::temp_directory_path() / "rungle-bench-shot.png").string();
-    for (auto _ : state)
-        if (!Screenshot::Save(path, 1080, 1920)) state.SkipWithError("the screenshot was not written");
+    for (auto _ : state) {
+        if (!writeFile) {
+            SoftwareRenderer renderer(UiResources::Get().textures(), 1080, 1920);
+            renderer.Clear(UiRenderer::CLEAR_COLOR);
+            DrawList list;
+            UiRenderer::Build(list, 1080, 1920);
+            renderer.Render(list);
+            benchmark::DoNotOptimize(renderer.Surface().pixels.data());
+        } else if (!Screenshot::Save(path, 1080, 1920, writer)) {
+            state.SkipWithError("the screenshot was not written");
+        }
+    }
+    if (writeFile) state.counters["bytes"] = double(std::filesystem::file_size(path));
 }
+void BM_LevelScreenshot(benchmark::State& s) { RunLevelScreenshot(s, true, SoftwareRenderer::PngWriter::Fast); }
+void BM_LevelScreenshot_SmallFile(benchmark::State& s) {
+    RunLevelScreenshot(s, true, SoftwareRenderer::PngWriter::Small);
+}
+void BM_LevelScreenshot_Raster(benchmark::State& s) { RunLevelScreenshot(s, false, SoftwareRenderer::PngWriter::Fast); }
 BENCHMARK(BM_LevelScreenshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelScreenshot_SmallFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelScreenshot_Raster)->Unit(benchmark::kMillisecond);
 
 /// The frames of the first hint of a run: the tap's frame and the next, where the hint lands.
 /// Each round boots a fresh game, outside the timing.

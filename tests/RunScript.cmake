@@ -10,7 +10,8 @@ foreach(line ${header})
   separate_arguments(opts UNIX_COMMAND "${opts}")
   list(APPEND extra ${opts})
 endforeach()
-execute_process(COMMAND ${RUNGLE} --headless --data ${DATA} --script ${SCRIPT} ${extra}
+# Screenshots here are thrown away: the fast PNG writer (same pixels, larger files).
+execute_process(COMMAND ${RUNGLE} --headless --data ${DATA} --script ${SCRIPT} --set screenshotPng=fast ${extra}
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "driver script ${SCRIPT} failed (exit ${rc}); log: ${DATA}/rungle.log")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every end-to-end driver script (tests/e2e/*.rgs) twice — with the native headless driver
 # and with the web build's driver under node — each on a fresh data folder and in a folder of its
-# own, and checks that both pass and that every screenshot they take is the same file.
+# own, and checks that both pass and that every screenshot they take is the same file (both write
+# with the fast PNG writer, as the native suite does).
 #   bash tests/web/e2e_node.sh NATIVE_BUILD_DIR WEB_BUILD_DIR [SCRIPT...]
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -30,7 +31,7 @@ run_script() {
     if [ "$kind" = native ]; then cmd=("$NATIVE/rungle"); assets="$NATIVE/assets"
     else cmd=(node "$WEB/rungle_node.js"); assets="$WEB/assets"; fi
     if ! (cd "$dir" && RUNGLE_ASSETS="$assets" "${cmd[@]}" --headless --quiet --data "$dir/data" \
-            --script "$ROOT/$script" "${opts[@]}" >"$dir/out.txt" 2>&1); then
+            --script "$ROOT/$script" --set screenshotPng=fast "${opts[@]}" >"$dir/out.txt" 2>&1); then
       { echo "FAIL $name fails with the $kind driver:"; tail -3 "$dir/out.txt" | cut -c1-400; } >>"$WORK/$name.result"
     fi
   done

@@ -28,13 +28,21 @@ void Screenshot::SizeFromSceneValue(int& widthPx, int& heightPx) {
     }
 }
 
-bool Screenshot::Save(const std::string& path, int widthPx, int heightPx) {
+SoftwareRenderer::PngWriter Screenshot::WriterFromSceneValue() {
+    const std::string value = Application::SceneValue("screenshotPng");
+    if (value == "fast") return SoftwareRenderer::PngWriter::Fast;
+    if (!value.empty() && value != "small")
+        Log::Error(Format("screenshot: screenshotPng '%s' is neither fast nor small; writing small files", value.c_str()));
+    return SoftwareRenderer::PngWriter::Small;
+}
+
+bool Screenshot::Save(const std::string& path, int widthPx, int heightPx, SoftwareRenderer::PngWriter writer) {
     SoftwareRenderer renderer(UiResources::Get().textures(), widthPx, heightPx);
     renderer.Clear(UiRenderer::CLEAR_COLOR);
     DrawList list;
     UiRenderer::Build(list, widthPx, heightPx);
     renderer.Render(list);
-    if (!renderer.SavePng(path)) return false;
+    if (!renderer.SavePng(path, writer)) return false;
     Log::Info(Format("screenshot: %dx%d written to %s", widthPx, heightPx, path.c_str()));
     return true;
 }
@@ -42,7 +50,7 @@ bool Screenshot::Save(const std::string& path, int widthPx, int heightPx) {
 bool Screenshot::Save(const std::string& path) {
     int w, h;
     SizeFromSceneValue(w, h);
-    return Save(path, w, h);
+    return Save(path, w, h, WriterFromSceneValue());
 }
 
 }  // namespace rungle

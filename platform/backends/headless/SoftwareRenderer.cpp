@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/Log.h"
+#include "platform/render/FastPng.h"
 
 namespace rungle {
 
@@ -315,9 +316,14 @@ bool SoftwareRenderer::SamplesOnlyWhite(const Vertex* v[3], const Texture& textu
     return at(x1 + 1, y1 + 1) - at(x0, y1 + 1) - at(x1 + 1, y0) + at(x0, y0) == 0;
 }
 
-bool SoftwareRenderer::SavePng(const std::string& path) const {
-    if (surface.IsEmpty() || !stbi_write_png(path.c_str(), surface.width, surface.height, 4,
-                                             surface.pixels.data(), surface.width * 4)) {
+bool SoftwareRenderer::SavePng(const std::string& path, PngWriter writer) const {
+    const uint8_t* pixels = surface.pixels.data();
+    const bool written =
+        !surface.IsEmpty() &&
+        (writer == PngWriter::Fast
+             ? WriteFastPng(path, surface.width, surface.height, pixels)
+             : stbi_write_png(path.c_str(), surface.width, surface.height, 4, pixels, surface.width * 4) != 0);
+    if (!written) {
         Log::Error(Format("render: cannot write %s", path.c_str()));
         return false;
     }

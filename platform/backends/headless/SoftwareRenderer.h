@@ -19,6 +19,9 @@ namespace rungle {
 class SoftwareRenderer {
 public:
     enum class Filter { Bilinear, Nearest };
+    /// Small: the general PNG writer, for pictures that are kept. Fast: FastPng, about ten times
+    /// faster for a file two to three times larger, for the tests' many throwaway shots.
+    enum class PngWriter { Small, Fast };
 
     /// textures: where the ids of the draw commands are looked up; must outlive the renderer.
     explicit SoftwareRenderer(const TextureStore& textures, int widthPx = 540, int heightPx = 960);
@@ -36,7 +39,7 @@ public:
     const Bitmap& Surface() const { return surface; }
     Rgba8 PixelAt(int x, int y) const { return surface.At(x, y); }
     /// Writes the surface as a PNG file. False and a log line when it cannot be written.
-    bool SavePng(const std::string& path) const;
+    bool SavePng(const std::string& path, PngWriter writer = PngWriter::Small) const;
 
 private:
     /// Where a texture is opaque white: a summed count of the other texels, (w + 1) × (h + 1).
