@@ -1,6 +1,6 @@
 #include "app/MainScene.h"
 
-#include "app/dev/GameplayScene.h"
+#include "app/GameplayPieces.h"
 #include "app/MainScreens.h"
 #include "app/ScreenLayout.h"
 #include "app/UiKit.h"

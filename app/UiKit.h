@@ -24,6 +24,8 @@ inline constexpr unsigned CARD = 0xFFFFFF, CARD_DARK = 0x232938;
 inline constexpr unsigned INK = 0x1E2230, INK_DARK = 0xECEEF2;
 inline constexpr unsigned MUTED = 0x555B6B, MUTED_DARK = 0xAEB5C4;
 inline constexpr unsigned ACCENT = 0x2A5FC4;
+/// The submit key's blue, a shade lighter than the accent of the other buttons.
+inline constexpr unsigned SUBMIT = 0x2A66D1;
 inline constexpr unsigned SOFT = 0xE4E8F1, SOFT_DARK = 0x333B4E;
 inline constexpr unsigned WARN = 0xB83A3A;
 inline constexpr unsigned GOLD = 0x9A6B00;

@@ -2,34 +2,20 @@
 
 #include <string>
 
+#include "app/GameplayPieces.h"
 #include "app/UiKit.h"
 #include "data/StatController.h"
 #include "flow/GameController.h"
 #include "flow/GamePlayManager.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/render/PictureFactory.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiResources.h"
-#include "presentation/AdsButton.h"
 #include "presentation/SoundManager.h"
 #include "presentation/ThemeHandler.h"
-#include "puzzle/BoardFit.h"
-#include "puzzle/KeyBoard.h"
-#include "puzzle/KeyBoardInput.h"
 #include "puzzle/LevelManager.h"
-#include "puzzle/Rungle_Button.h"
-#include "puzzle/Rungle_ButtonDelete.h"
 #include "puzzle/Rungle_GameplayController.h"
-#include "puzzle/Rungle_Item.h"
-#include "puzzle/Rungle_UI_Item_Manager.h"
 #include "puzzle/WordController_Custom.h"
-#include "screens/KeyRouter.h"
 #include "services/FireBaseManager.h"
 
 namespace rungle {
@@ -39,272 +25,6 @@ void GameplayStarter::Update() {
     started_ = true;
     if (GameController::Instance) GameController::Instance->currentLevel = level;
     (void)LevelManager::Instance->SetUp(level, 0);
-}
-
-namespace {
-
-constexpr unsigned PAPER = 0xF4F1EA, INK = 0x1E2230, ACCENT = 0x2A66D1, KEY = 0xFFFFFF, WARN = 0xD64545;
-constexpr float kBoxSize = 150, kBoxStep = 170;
-
-using ui::Box;
-
-Text& Label(GameObject& o, const std::string& text, float size, unsigned rgb) {
-    auto& rt = *o.GetComponent<RectTransform>();
-    (void)rt;
-    auto& label = o.AddComponent<Text>();
-    label.SetText(text);
-    label.fontSize = size;
-    label.color = Color::Hex(rgb);
-    return label;
-}
-
-/// The picture colour-scaled by rgb; alpha kept. The factory draws white shapes.
-Bitmap Tinted(Bitmap picture, unsigned rgb) {
-    for (size_t i = 0; i + 3 < picture.pixels.size(); i += 4) {
-        picture.pixels[i] = uint8_t(picture.pixels[i] * ((rgb >> 16) & 0xFF) / 255);
-        picture.pixels[i + 1] = uint8_t(picture.pixels[i + 1] * ((rgb >> 8) & 0xFF) / 255);
-        picture.pixels[i + 2] = uint8_t(picture.pixels[i + 2] * (rgb & 0xFF) / 255);
-    }
-    return picture;
-}
-
-/// The box pictures of the rows: one rounded tile per look, coloured here.
-void AddBoxPictures() {
-    auto& pictures = UiResources::Get().pictures();
-    const std::pair<const char*, unsigned> looks[] = {
-        {"BoxDefault", 0xFFFFFF},     {"BoxDefaultLast", 0xE6E1D6}, {"BoxDefaultLastDark", 0x3A4052},
-        {"BoxDefaultDark", 0x2B3040}, {"BoxCurrent", 0xCFE0FF},     {"BoxCurrentDark", 0x34508A},
-        {"BoxCorrect", 0x3FA66B},
-        // The festive theme's boxes: snow and pine for the plain ones, holly for the next letter,
-        // a deeper green for a match, so the marks read as they do in the normal look.
-        {"BoxDefaultNoel", 0xFBFCF8},     {"BoxDefaultLastNoel", 0xE2EADF}, {"BoxDefaultLastDarkNoel", 0x2F4A3C},
-        {"BoxDefaultDarkNoel", 0x1F3A2D}, {"BoxCurrentNoel", 0xF6D3D0},     {"BoxCurrentDarkNoel", 0x8A2430},
-        {"BoxCorrectNoel", 0x2E9657},
-    };
-    for (auto [name, rgb] : looks) {
-        if (pictures.Has(name)) continue;
-        pictures.Add(name, Tinted(PictureFactory::RoundedRect(128, 128, 28.0f), rgb), {32, 32, 32, 32});
-    }
-}
-
-/// `top` drawn over the middle of `base` (straight alpha, "over" blending).
-Bitmap Over(Bitmap base, const Bitmap& top) {
-    const int left = (base.width - top.width) / 2, up = (base.height - top.height) / 2;
-    for (int y = 0; y < top.height; ++y)
-        for (int x = 0; x < top.width; ++x) {
-            const Rgba8 t = top.At(x, y), b = base.At(left + x, up + y);
-            const float ta = t.a / 255.0f, ba = b.a / 255.0f * (1 - ta), a = ta + ba;
-            if (a <= 0) continue;
-            const auto mix = [&](uint8_t tc, uint8_t bc) { return uint8_t((tc * ta + bc * ba) / a + 0.5f); };
-            base.Set(left + x, up + y, {mix(t.r, b.r), mix(t.g, b.g), mix(t.b, b.b), uint8_t(a * 255 + 0.5f)});
-        }
-    return base;
-}
-
-/// The three medals of the move counter, told apart by metal and by face: gold carries the big
-/// star of a perfect ladder, silver a small star, bronze a plain face. Each is a dark rim under a
-/// lighter face.
-void AddMedalPictures() {
-    auto& pictures = UiResources::Get().pictures();
-    struct Metal {
-        const char* name;
-        unsigned rim, face;
-    };
-    const Metal metals[] = {{"MedalGold", 0xB7861A, 0xF2C230}, {"MedalSilver", 0x7D8794, 0xCDD3DB},
-                            {"MedalBronze", 0x8A4E24, 0xC9844A}};
-    for (int grade = 0; grade < 3; ++grade) {
-        const Metal& m = metals[grade];
-        if (pictures.Has(m.name)) continue;
-        Bitmap medal = Tinted(PictureFactory::Circle(128), m.rim);
-        if (grade == 0) {
-            medal = Over(medal, Tinted(PictureFactory::Medal(120), m.face));  // star and line show the rim
-        } else {
-            medal = Over(medal, Tinted(PictureFactory::Circle(104), m.face));
-            if (grade == 1) medal = Over(medal, Tinted(PictureFactory::Star(54), m.rim));
-        }
-        pictures.Add(m.name, medal);
-    }
-}
-
-Rungle_Item& Row(GameObject& parent, const std::string& name, Vec2 position) {
-    GameObject& o = Box(parent, name, position, {4 * kBoxStep, kBoxSize});
-    auto& row = o.AddComponent<Rungle_Item>();
-    for (int i = 0; i < 4; ++i) {
-        GameObject& box = Box(o, "Box" + std::to_string(i), {(i - 1.5f) * kBoxStep, 0}, {kBoxSize, kBoxSize});
-        auto& image = box.AddComponent<Image>();
-        image.SetPicture("BoxDefault");
-        image.raycastTarget = false;
-        row.allTextBoxImage.push_back(&image);
-        GameObject& letter = Box(box, "Letter", {0, 0}, {kBoxSize, kBoxSize});
-        row.allTextContent.push_back(&Label(letter, "", 96, INK));
-    }
-    return row;
-}
-
-Button& Key(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position, Vec2 size) {
-    GameObject& o = Box(parent, name, position, size);
-    auto& image = o.AddComponent<Image>();
-    image.SetPicture("tile");
-    image.color = Color::Hex(KEY);
-    auto& button = o.AddComponent<Button>();
-    button.targetGraphic = &image;
-    Label(Box(o, "Caption", {0, 0}, size), caption, 64, INK);
-    return button;
-}
-
-}  // namespace
-
-void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
-    GameObject& boardObj = Box(screen, "Board", {0, 0}, {1080, 1920});
-    auto& board = boardObj.AddComponent<Rungle_UI_Item_Manager>();
-    puzzle.uiItemManager = &board;
-    // One row's share of the column is its box and the gap under it, so both scroll positions
-    // (a new row at the top of the window; while typing, the word before it above) fall on row
-    // edges: with the gap counted apart, each row crept 15 units lower and the word before showed
-    // cut in half. Every gap of the board is this one, over the first row too (BoardFit widens it
-    // when the screen has room), so the scroll formulas take no gap of their own.
-    constexpr float kRowGap = 20;
-    board.itemSizeY = kBoxSize + kRowGap;
-    board.itemSpacing1 = 0;
-    board.itemSpacing = 0;
-
-    constexpr float kCounterY = 720, kFirstY = 540, kMedalX = 140;
-    GameObject& bestObj = Box(boardObj, "Best", {-60, kCounterY}, {300, 100});
-    auto& best = Label(bestObj, "0/0", 72, INK);
-    board.bestText = &best;
-    // Behind the medal: a halo while the moves are at most two over the best, and sparkles while
-    // they are within it.
-    GameObject& halo = Box(boardObj, "MedalHalo", {kMedalX, kCounterY}, {130, 130});
-    auto& haloImage = halo.AddComponent<Image>();
-    haloImage.SetPicture("circle");
-    haloImage.color = Color::Hex(0xFFE9A8);
-    haloImage.raycastTarget = false;
-    board.bestEffs1 = {&halo};
-    for (int side : {-1, 1}) {
-        GameObject& sparkle = Box(boardObj, side < 0 ? "SparkleLeft" : "SparkleRight",
-                                  {kMedalX + side * 78.0f, kCounterY + side * 30.0f}, {34, 34});
-        auto& star = sparkle.AddComponent<Image>();
-        star.SetPicture("star");
-        star.color = Color::Hex(0xE9A91C);
-        star.raycastTarget = false;
-        board.bestEffs.push_back(&sparkle);
-    }
-    GameObject& medal = Box(boardObj, "Medal", {kMedalX, kCounterY}, {96, 96});
-    auto& medalImage = medal.AddComponent<Image>();
-    medalImage.SetPicture(board.bestSprites[0]);
-    medalImage.raycastTarget = false;
-    board.bestImages = {&medalImage};
-
-    // The start word follows the look like every other row: fixed boxes left it light in dark mode.
-    board.firstItem = &Row(boardObj, "First", {0, kFirstY});
-
-    // The chain's window starts with two rows, the row being typed at its foot and the word it
-    // changes from above it; BoardFit gives it more when the screen has room. The content hangs
-    // from the view's top and grows downwards with the rows.
-    const float viewHeightY = kRowGap + 2 * board.itemSizeY;
-    const float viewTopY = kFirstY - kBoxSize / 2;
-    GameObject& view = Box(boardObj, "Chain", {0, viewTopY - viewHeightY / 2}, {1080, viewHeightY});
-    auto& scroll = view.AddComponent<ScrollView>();
-    GameObject& content = Box(view, "Content", {0, 0}, {1080, viewHeightY});
-    auto& contentRect = *content.GetComponent<RectTransform>();
-    contentRect.anchorMin = contentRect.anchorMax = contentRect.pivot = {0.5f, 1};
-    scroll.content = &contentRect;
-    board.scrollviewRect = view.GetComponent<RectTransform>();
-    board.scrollContent = scroll.content;
-    board.scrollView = &scroll;
-    board.offsetMin = board.offsetMin1 = {-540, viewTopY - viewHeightY};
-    board.offsetMax = board.offsetMax1 = {540, viewTopY};
-    Rungle_Item& row = Row(content, "Row", {0, -(kRowGap + kBoxSize / 2)});
-    auto& rowRect = *row.gameObject().GetComponent<RectTransform>();
-    rowRect.anchorMin = rowRect.anchorMax = {0.5f, 1};
-    board.listItem = {&row};
-
-    board.lastItem = &Row(boardObj, "Last", {0, viewTopY - viewHeightY - kBoxSize / 2});
-    board.lastItem->isLastItem = true;
-
-    // The window grows by whole rows into the room above the keyboard (BuildKeyboard names it);
-    // a thin bar beside the rows shows when there is more of the column to drag into view.
-    auto& fit = boardObj.AddComponent<BoardFit>();
-    fit.board = &board;
-    fit.boxHeight = kBoxSize;
-    GameObject& bar = Box(view, "ScrollBar", {4 * kBoxStep / 2 + 30, 0}, {12, 100});
-    auto& barImage = bar.AddComponent<Image>();
-    barImage.SetPicture("pill");
-    barImage.color = Color::Hex(0x8A90A0, 0.7f);
-    barImage.raycastTarget = false;
-    bar.SetActive(false);
-    fit.bar = bar.GetComponent<RectTransform>();
-}
-
-// Ten keys must fit across 1080 units, so a key is 96 wide on a 104 pitch and rows are 150 apart:
-// each key also takes the taps on its half of the gaps around it, so no tap between keys is lost.
-constexpr Vec2 kKeyHitPadding{4, 7};
-
-void BuildKeyboard(GameObject& screen, Rungle_GameplayController& puzzle) {
-    GameObject& keysObj = Box(screen, "KeyBoard", {0, -602}, {1080, 600});
-    auto& keyboard = keysObj.AddComponent<KeyBoard>();
-    if (GameObject* board = screen.Find("Board"))
-        if (auto* fit = board->GetComponent<BoardFit>()) fit->floor = keysObj.GetComponent<RectTransform>();
-    const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-    for (int r = 0; r < 3; ++r) {
-        const std::string letters = rows[r];
-        const float y = 180 - r * 150.0f;
-        const float left = -(float(letters.size()) - 1) * 52 - (r == 2 ? 60 : 0);
-        for (size_t i = 0; i < letters.size(); ++i) {
-            const char c = letters[i];
-            const std::string upper(1, char(c - 'a' + 'A'));
-            Button& button = Key(keysObj, "Key_" + upper, upper, {left + float(i) * 104, y}, {96, 136});
-            button.hitPadding = kKeyHitPadding;
-            auto& key = button.gameObject().AddComponent<Rungle_Button>();
-            key.character = c;
-            button.onClick.Add([&key] { key.OnClick(); });
-            keyboard.listButton.push_back(&key);
-        }
-    }
-    Button& del = Key(keysObj, "Key_Delete", "DEL", {420, 180 - 2 * 150.0f}, {170, 136});
-    del.hitPadding = kKeyHitPadding;
-    auto& deleteKey = del.gameObject().AddComponent<Rungle_ButtonDelete>();
-    del.onPointerDown.Add([&deleteKey] { deleteKey.OnPointerDown(); });
-    del.onPointerUp.Add([&deleteKey] { deleteKey.OnPointerUp(); });
-    keyboard.Init();
-
-    Button& submit = Key(screen, "Button_Submit", "SUBMIT", {0, -900}, {420, 130});
-    submit.targetGraphic->color = Color::Hex(ACCENT);
-    ui::Tint(submit.gameObject(), ACCENT, ACCENT, ui::HOLLY, ui::HOLLY);  // holly red in the festive theme
-    auto& ads = submit.gameObject().AddComponent<AdsButton>();
-    ads.setPressable = [&submit](bool on) { submit.interactable = on; };
-    submit.onClick.Add([] {
-        if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->OnSubmitClick();
-    });
-    ads.SetUnavailable();
-
-    // The gameplay screen pays for a hint before it plays one; here it is free.
-    Button& hint = Key(screen, "Button_Hint", "HINT", {420, -900}, {200, 130});
-    hint.onClick.Add([] {
-        if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->Hint();
-    });
-    puzzle.buttonSubmit = &ads;
-
-    // The gameplay screen replays through the level flow, which refuses once the level is won;
-    // this stand-in replays at any time, so one script can play a level several ways.
-    Button& replay = Key(screen, "Button_Replay", "AGAIN", {-420, -900}, {200, 130});
-    replay.onClick.Add([] {
-        if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->Replay();
-    });
-
-    auto& physical = keysObj.AddComponent<KeyBoardInput>();
-    physical.keyboard = &keyboard;
-    physical.deleteKey = &deleteKey;
-    physical.submit = [&submit] {
-        if (submit.interactable) submit.onClick.Invoke();
-    };
-    // A popup, the rating dialog or a full-screen advertisement over the board takes the keys.
-    physical.accepts = [] { return KeyRouter::BoardHasKeys(); };
-}
-
-void AddGameplayPictures() {
-    AddBoxPictures();
-    AddMedalPictures();
 }
 
 void BuildGameplayScene(Scene& scene) {
@@ -324,25 +44,29 @@ void BuildGameplayScene(Scene& scene) {
     canvas.AddComponent<RectTransform>().Stretch();
     auto& paper = canvas.AddComponent<Image>();
     paper.SetPicture("white");
-    paper.color = Color::Hex(PAPER);
+    paper.color = Color::Hex(ui::PAPER);
     paper.raycastTarget = false;
-    GameObject& screen = Box(canvas, "GameUI", {0, 0}, {1080, 1920});
+    GameObject& screen = ui::Box(canvas, "GameUI", {0, 0}, {1080, 1920});
 
     GameObject& manager = scene.AddObject("GamePlayManager");
     auto& puzzle = manager.AddChild("Rungle").AddComponent<Rungle_GameplayController>();
     levels.puzzle = &puzzle;
     puzzle.gameplayScreen = &screen;
+    // The gameplay screen's pieces with handlers of this scene: Submit, a free hint, and a replay
+    // at any time, so one script can play a level several ways (the game's screen pays for hints
+    // and replays through the level flow, which refuses once the level is won).
     BuildBoard(screen, puzzle);
-    BuildKeyboard(screen, puzzle);
-
-    GameObject& warning = Box(screen, "Warning", {0, 250}, {760, 260});
-    auto& banner = warning.AddComponent<Image>();
-    banner.SetPicture("panel");
-    banner.color = Color::Hex(WARN);
-    auto& warningText = Label(Box(warning, "Text", {0, 0}, {700, 240}), "", 64, 0xFFFFFF);
-    warning.SetActive(false);
-    puzzle.warningObj = &warning;
-    puzzle.warningText = &warningText;
+    BuildKeyboard(screen);
+    BuildSubmit(screen, puzzle, {0, -900}, {420, 130}, [] {
+        if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->OnSubmitClick();
+    });
+    GameKey(screen, "Button_Hint", "HINT", {420, -900}, {200, 130}, [] {
+        if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->Hint();
+    });
+    GameKey(screen, "Button_Replay", "AGAIN", {-420, -900}, {200, 130}, [] {
+        if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->Replay();
+    });
+    BuildWarning(screen, puzzle);
     manager.AddComponent<GamePlayManager>();
 
     auto& starter = scene.AddObject("Starter").AddComponent<GameplayStarter>();
