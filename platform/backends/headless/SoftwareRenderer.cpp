@@ -299,14 +299,19 @@ bool SoftwareRenderer::SamplesOnlyWhite(const Vertex* v[3], const Texture& textu
             }
         }
     }
-    // The texels around the vertices' coordinates, with room for the bilinear neighbour and
-    // for rounding in the interpolation; clamped as sampling clamps.
+    // The texels sampling can read between the vertices' coordinates: bilinear reads from the
+    // texel left of (coordinate - half a texel) to the one right of it, nearest lies in between.
+    // A quarter texel more on each side covers rounding: the coordinates are stepped in floats
+    // along a span, which drifts by well under a tenth of a texel over a screen's width. Tight
+    // enough that a picture stretched over white texels beside others still counts as white.
+    // Clamped as sampling clamps.
     float uMin = std::min({v[0]->u, v[1]->u, v[2]->u}), uMax = std::max({v[0]->u, v[1]->u, v[2]->u});
     float vMin = std::min({v[0]->v, v[1]->v, v[2]->v}), vMax = std::max({v[0]->v, v[1]->v, v[2]->v});
     if (!std::isfinite(uMin) || !std::isfinite(uMax) || !std::isfinite(vMin) || !std::isfinite(vMax)) return false;
     auto texelRange = [](float lo, float hi, int size, int& from, int& to) {
-        from = int(std::clamp(std::floor(lo * float(size)) - 2.0f, 0.0f, float(size - 1)));
-        to = int(std::clamp(std::floor(hi * float(size)) + 2.0f, 0.0f, float(size - 1)));
+        constexpr float slack = 0.25f;
+        from = int(std::clamp(std::floor(lo * float(size) - 0.5f - slack), 0.0f, float(size - 1)));
+        to = int(std::clamp(std::floor(hi * float(size) + 0.5f + slack), 0.0f, float(size - 1)));
     };
     int x0, x1, y0, y1;
     texelRange(uMin, uMax, w, x0, x1);
