@@ -21,7 +21,13 @@ void StatController::InitStatData() {
     if (!Files::Exists(filePlayDataPath)) {
         ClearStatData();
     } else if (PrefInfo::IsFirstStart()) {
-        // A file left by an earlier install of the game starts over with the new install.
+        // A file left by an earlier install of the game starts over with the new install. The store
+        // may also have lost its values (a damaged log reads as an empty store), so the old file is
+        // kept beside the new one rather than thrown away.
+        const std::string kept = Files::KeepCopy(filePlayDataPath, "earlier");
+        if (!kept.empty())
+            Log::Error(Format("stats: a first start finds %s from before; kept as %s, starting from zero",
+                                filePlayDataPath.c_str(), kept.c_str()));
         ClearStatData();
     } else {
         GetStatData();

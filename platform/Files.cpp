@@ -7,9 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Log.h"
 
@@ -49,6 +48,22 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::optional<std::string> ReadRest(int fd, const std::string& path, off_t sizeHint) {
+    std::string bytes;
+    bytes.reserve(size_t(sizeHint));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            Log::Error(Format("files: reading %s failed (%s)", path.c_str(), std::strerror(errno)));
+            return std::nullopt;
+        }
+        if (n == 0) return bytes;
+        bytes.append(buffer, size_t(n));
+    }
+}
+
 }  // namespace
 
 const std::string& Files::DataFolder() {
@@ -71,23 +86,25 @@ void Files::ResetDataFolder() {
 }
 
 std::optional<std::string> Files::ReadAll(const std::string& path) {
-    if (IsDirectory(path)) {
-        // An ifstream opens a directory and reads nothing, which would pass for an empty file.
+    // Opened without waiting and looked at before reading: a FIFO in a file's place would hold the
+    // open (and the game) until some writer came, and a device such as /dev/zero never ends.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) Log::Error(Format("files: cannot read %s (%s)", path.c_str(), std::strerror(errno)));
+        return std::nullopt;
+    }
+    struct stat st;
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &st) != 0)
+        Log::Error(Format("files: cannot read %s (%s)", path.c_str(), std::strerror(errno)));
+    else if (S_ISDIR(st.st_mode))
         Log::Error(Format("files: cannot read %s: it is a directory, not a file", path.c_str()));
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (Exists(path)) Log::Error(Format("files: cannot read %s (%s)", path.c_str(), std::strerror(errno)));
-        return std::nullopt;
-    }
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) {
-        Log::Error(Format("files: reading %s failed", path.c_str()));
-        return std::nullopt;
-    }
-    return out.str();
+    else if (!S_ISREG(st.st_mode))
+        Log::Error(Format("files: cannot read %s: it is not a regular file (a pipe, a device or a socket)", path.c_str()));
+    else
+        bytes = ReadRest(fd, path, st.st_size);
+    ::close(fd);
+    return bytes;
 }
 
 bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
@@ -115,6 +132,15 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
     }
     if (SavedHook()) SavedHook()(path, bytes);
     return true;
+}
+
+std::string Files::KeepCopy(const std::string& path, const std::string& tag) {
+    const std::optional<std::string> bytes = ReadAll(path);
+    if (!bytes || bytes->empty()) return {};
+    const long now = long(std::time(nullptr));
+    std::string copy = Format("%s.%s-%ld", path.c_str(), tag.c_str(), now);
+    for (int n = 2; Exists(copy); ++n) copy = Format("%s.%s-%ld-%d", path.c_str(), tag.c_str(), now, n);
+    return WriteAtomic(copy, *bytes) ? copy : std::string();
 }
 
 void Files::SetSavedHook(std::function<void(const std::string&, std::string_view)> hook) {

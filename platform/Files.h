@@ -18,12 +18,16 @@ public:
     /// Resolves the folder from the environment again (after a test changed it).
     static void ResetDataFolder();
 
-    /// The whole file, or nullopt (missing or unreadable, a directory among them: logged unless
-    /// missing).
+    /// The whole file, or nullopt (missing or unreadable, a directory, a pipe or a device among
+    /// them: logged unless missing). Never waits for a pipe's writer.
     static std::optional<std::string> ReadAll(const std::string& path);
     /// Atomic replace of `path` with `bytes`; false (and a log line) when any step fails, and
     /// then the old file is untouched.
     static bool WriteAtomic(const std::string& path, std::string_view bytes);
+    /// Copies a file that is about to be replaced to `path.TAG-<unix time>` (never over an earlier
+    /// copy), so its data is never lost outright; the copy's name, or empty when the file is empty,
+    /// unreadable or the copy failed (each logged but the first).
+    static std::string KeepCopy(const std::string& path, const std::string& tag);
     static bool Exists(const std::string& path);
     static bool IsDirectory(const std::string& path);
     /// Size in bytes, or nullopt when there is no such file.

@@ -139,9 +139,9 @@ bool PrefsBackend::Open(const std::string& path, std::map<std::string, Prefs::Va
     Close();
     State& store = Store();
     const std::optional<long long> size = Files::Size(path);
-    if (Files::IsDirectory(path)) {
-        Log::Error(Format("prefs: %s is a directory, not a store; it is left as it is and preferences last only this run",
-                          path.c_str()));
+    if (const std::string notAFile = SqliteFile::NotAFile(path); !notAFile.empty()) {
+        Log::Error(Format("prefs: %s is not a store (%s); it is left as it is and preferences last only this run",
+                          path.c_str(), notAFile.c_str()));
         return false;
     }
     std::string why;

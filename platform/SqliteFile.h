@@ -9,6 +9,11 @@ namespace rungle::SqliteFile {
 
 enum class Opened { Ok, NotADatabase, Unavailable };
 
+/// Why the path cannot hold a store at all (a directory, a pipe, a device or a socket in its
+/// place: SQLite would wait on a pipe for ever), or empty for a regular file or none. Such a path
+/// is left as it is.
+std::string NotAFile(const std::string& path);
+
 /// SQLITE_NOTADB and SQLITE_CORRUPT mean the bytes are not a store; any other code (I/O, full,
 /// read-only, permissions, busy) is Unavailable.
 Opened Classify(int sqliteCode);

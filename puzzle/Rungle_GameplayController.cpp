@@ -142,7 +142,10 @@ void Rungle_GameplayController::CheckSubmit(const std::string& word) {
 
 int Rungle_GameplayController::OnWin() {
     CheckStat();
-    (void)PlayedData_ClearPlayData();
+    // The chain is cleared on disk in the frame of the win, beside the statistics and before the
+    // store records the win: a kill right after the win must never bring a won level's chain back.
+    currentPlayedData = PlayedData(-1, {});
+    PlayedData_SavePlayData();
     return lastBestResult;
 }
 

@@ -1,6 +1,7 @@
 // The played-data store of the puzzle controller: the level in progress in memory and in one
 // file. The record changes at once; the file follows one frame later with whatever the record
 // holds then, so a clear followed in the same frame by a new level number saves the new level.
+// Only the win clears the file at once (Win), so that no kill finds a won level's chain.
 // The file format and its atomic saves are PlayedData's.
 #include "data/PrefInfo.h"
 #include "platform/Files.h"
@@ -35,7 +36,14 @@ std::string ChainFault(const std::vector<std::string>& chain, const std::string&
 void Rungle_GameplayController::PlayedData_InitSaveData() {
     filePlayDataPath = PlayedData::DefaultPath();
     currentPlayedData = PlayedData(-1, {});
-    // A fresh install (first open) must not pick up a chain left in the folder.
+    // A fresh install (first open) must not pick up a chain left in the folder; that chain is kept
+    // beside it all the same, in case the store lost its values rather than the game being new.
+    if (Files::Exists(filePlayDataPath) && PrefInfo::IsFirstStart()) {
+        const std::string kept = Files::KeepCopy(filePlayDataPath, "earlier");
+        if (!kept.empty())
+            Log::Error(Format("playeddata: a first start finds %s from before; kept as %s, the level starts fresh",
+                                filePlayDataPath.c_str(), kept.c_str()));
+    }
     if (!Files::Exists(filePlayDataPath) || PrefInfo::IsFirstStart()) (void)PlayedData_ClearPlayData();
 }
 

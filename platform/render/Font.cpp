@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/render/FontCheck.h"
 
@@ -18,9 +17,9 @@ namespace {
 constexpr int RASTER_SIZES_PX[] = {12, 16, 20, 24, 32, 40, 48, 64, 80, 96, 128, 160, 200, 256};
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    std::optional<std::string> bytes = Files::ReadAll(path);  // a pipe or a device is refused there
+    if (!bytes) return std::nullopt;
+    return std::vector<uint8_t>(bytes->begin(), bytes->end());
 }
 
 // Turns an 8-bit coverage bitmap into white with the coverage as alpha.

@@ -24,6 +24,8 @@ const char* kSchema =
 
 /// Opens the store, makes its table and reads the next session number; `why` says what failed.
 SqliteFile::Opened OpenStore(const std::string& path, sqlite3*& db, int& session, std::string& why) {
+    why = SqliteFile::NotAFile(path);
+    if (!why.empty()) return SqliteFile::Opened::Unavailable;
     if (!SqliteFile::HasDatabaseHeader(path, why)) return SqliteFile::Opened::NotADatabase;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {

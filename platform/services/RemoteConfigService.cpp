@@ -81,7 +81,7 @@ void RemoteConfigService::FetchAsync(double cacheExpirationSec, std::function<vo
 
 void RemoteConfigService::RunFetch(std::optional<std::string> embedded, std::function<void(FetchStatus)> done) {
     if (embedded) {
-        FinishFetch(std::move(*embedded), true, std::move(done));
+        FinishFetch(std::move(*embedded), true, std::move(done), "the embedded defaults " + settings_.defaultsAsset);
         return;
     }
     HttpClient::Options o;
@@ -100,9 +100,10 @@ void RemoteConfigService::RunFetch(std::optional<std::string> embedded, std::fun
     });
 }
 
-void RemoteConfigService::FinishFetch(std::string body, bool ok, std::function<void(FetchStatus)> done) {
+void RemoteConfigService::FinishFetch(std::string body, bool ok, std::function<void(FetchStatus)> done,
+                                      const std::string& what) {
     std::optional<std::map<std::string, std::string>> values;
-    if (ok) values = ParseValues(body);
+    if (ok) values = ParseValues(body, what);
     if (values) {
         std::lock_guard lock(mutex_);
         fetched_ = std::move(*values);
@@ -128,10 +129,11 @@ std::string RemoteConfigService::GetString(const std::string& key) const {
     return it == active_.end() ? std::string() : it->second;
 }
 
-std::optional<std::map<std::string, std::string>> RemoteConfigService::ParseValues(const std::string& body) {
+std::optional<std::map<std::string, std::string>> RemoteConfigService::ParseValues(const std::string& body,
+                                                                                  const std::string& what) {
     nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error("remote config: the delivered configuration is no JSON object; nothing taken");
+        Log::Error("remote config: " + what + " is no JSON object; nothing taken");
         return std::nullopt;
     }
     std::map<std::string, std::string> values;

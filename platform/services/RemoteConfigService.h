@@ -60,13 +60,15 @@ public:
     /// The active value as text; empty when the key was not delivered.
     std::string GetString(const std::string& key) const;
 
-    /// Parses a delivered body; nullopt (with an error line) when it is no JSON object. Values
-    /// that are not strings are left out with an error line each.
-    static std::optional<std::map<std::string, std::string>> ParseValues(const std::string& body);
+    /// Parses a delivered body; nullopt (with an error line naming `what`) when it is no JSON
+    /// object. Values that are not strings are left out with an error line each.
+    static std::optional<std::map<std::string, std::string>> ParseValues(
+        const std::string& body, const std::string& what = "the delivered configuration");
 
 private:
     void RunFetch(std::optional<std::string> embedded, std::function<void(FetchStatus)> done);
-    void FinishFetch(std::string body, bool ok, std::function<void(FetchStatus)> done);
+    void FinishFetch(std::string body, bool ok, std::function<void(FetchStatus)> done,
+                     const std::string& what = "the delivered configuration");
 
     Settings settings_;
     mutable std::mutex mutex_;

@@ -59,6 +59,15 @@ TEST_F(GameplayTest, AWithdrawalIsWrittenToThePlayedDataFileAFrameLater) {
     EXPECT_EQ(PlayedData::Read(puzzle->filePlayDataPath), PlayedData(7, {"cord"}));
 }
 
+TEST_F(GameplayTest, TheWinClearsThePlayedDataFileInItsOwnFrame) {
+    SetUp();
+    for (const char* word : {"cord", "card", "ward"}) Submit(word);
+    Frames(1);
+    ASSERT_EQ(PlayedData::Read(puzzle->filePlayDataPath), PlayedData(7, {"cord", "card", "ward"}));
+    Submit("warm");  // the win; a kill before the next frame must not find the chain
+    EXPECT_EQ(PlayedData::Read(puzzle->filePlayDataPath), PlayedData());
+}
+
 // An unmarked row on a theme change: its letters stay plain and only the first empty box gets
 // the next-letter look; a marked row is marked again.
 TEST_F(GameplayTest, AThemeChangeGivesOnlyTheFirstEmptyBoxTheNextLetterLook) {

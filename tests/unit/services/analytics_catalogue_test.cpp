@@ -99,7 +99,9 @@ protected:
     }
     /// Runs the script on a fresh data folder; the driver's exit code and what it printed.
     int Play(const std::string& script, std::string& err) {
-        App app({folder, {}, "Loading", 20261222, true});
+        // The build's assets by name: the test binary has none beside it, and without this the
+        // run leaned on $RUNGLE_ASSETS (set by ctest) or on fonts an earlier test left loaded.
+        App app({folder, {RUNGLE_BINARY_DIR "/assets"}, "Loading", 20261222, true});
         Log::SetEcho(false);
         Log::StartCapture();
         app.Boot();
