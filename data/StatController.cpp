@@ -27,7 +27,7 @@ void StatController::InitStatData() {
         const std::string kept = Files::KeepCopy(filePlayDataPath, "earlier");
         if (!kept.empty())
             Log::Error(Format("stats: a first start finds %s from before; kept as %s, starting from zero",
-                                filePlayDataPath.c_str(), kept.c_str()));
+                              filePlayDataPath.c_str(), kept.c_str()));
         ClearStatData();
     } else {
         GetStatData();

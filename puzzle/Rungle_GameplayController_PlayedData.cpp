@@ -42,7 +42,7 @@ void Rungle_GameplayController::PlayedData_InitSaveData() {
         const std::string kept = Files::KeepCopy(filePlayDataPath, "earlier");
         if (!kept.empty())
             Log::Error(Format("playeddata: a first start finds %s from before; kept as %s, the level starts fresh",
-                                filePlayDataPath.c_str(), kept.c_str()));
+                              filePlayDataPath.c_str(), kept.c_str()));
     }
     if (!Files::Exists(filePlayDataPath) || PrefInfo::IsFirstStart()) (void)PlayedData_ClearPlayData();
 }
