@@ -1,7 +1,9 @@
 // Hint search speed on the game's word list: a typical level, the farthest pair of words, and an
 // end word that cannot be reached (the whole part of the list around the start word is visited),
 // each beside the plain string search it replaces. The "allocs" counter is heap allocations per
-// search (the chain's vector is reused, as the game can). Run: rungle_bench --benchmark_filter=Find
+// search (the chain's vector is reused, as the game can). Beside them, counting every shortest
+// chain for the same pairs (the win screen's "n shortest ladders") and the whole look back on a
+// won level. Run: rungle_bench --benchmark_filter='Find|Ladders|Review'
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +20,8 @@
 #include <vector>
 
 #include "puzzle/HintSearch.h"
+#include "puzzle/LadderReview.h"
+#include "puzzle/ShortestLadders.h"
 
 // Counts every allocation of the bench program, so a search can show it makes none. A relaxed
 // increment beside malloc does not move the other figures.
@@ -157,6 +161,34 @@ void BM_FindBuild(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(HintSearch(f.words, f.common, f.commonEasy));
 }
 
+/// Both distances and the count, as the win screen asks for them.
+void RunCount(benchmark::State& state, std::pair<std::string, std::string> Fixture::*which) {
+    const auto& pair = Words().*which;
+    ShortestLadders ladders(Words().search.Graph());
+    ladders.Measure(pair.first, pair.second);  // the layers' room
+    const long before = allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) benchmark::DoNotOptimize(ladders.Measure(pair.first, pair.second));
+    const long made = allocations.load(std::memory_order_relaxed) - before;
+    state.counters["allocs"] = double(made) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.SetLabel(pair.first + " -> " + pair.second + ", " + std::to_string(ladders.Best()) + " moves, " +
+                   std::to_string(ladders.Count()) + " chains");
+}
+
+void BM_Ladders_Typical(benchmark::State& s) { RunCount(s, &Fixture::typical); }
+void BM_Ladders_Farthest(benchmark::State& s) { RunCount(s, &Fixture::farthest); }
+void BM_Ladders_Unreachable(benchmark::State& s) { RunCount(s, &Fixture::unreachable); }
+
+/// A won level looked back on: the best chain, the count and the marks of the player's chain (here
+/// the hint's own chain, played through).
+void BM_Review_Typical(benchmark::State& state) {
+    const auto& [start, end] = Words().typical;
+    ShortestLadders ladders(Words().search.Graph());
+    std::vector<std::string> rungs = Words().search.Find(start, end);  // end first
+    rungs.pop_back();
+    std::reverse(rungs.begin(), rungs.end());
+    for (auto _ : state) benchmark::DoNotOptimize(LadderReview::Make(Words().search, ladders, start, end, rungs, {}));
+}
+
 BENCHMARK(BM_Find_Typical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Find_Farthest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Find_Unreachable)->Unit(benchmark::kMicrosecond);
@@ -164,6 +196,10 @@ BENCHMARK(BM_FindPlain_Typical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPlain_Farthest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPlain_Unreachable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ladders_Typical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ladders_Farthest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ladders_Unreachable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Review_Typical)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rungle
