@@ -70,6 +70,7 @@ std::string PlayedData::Encode(const PlayedData& data) {
         PutU32(out, uint32_t(word.size()));
         out += word;
     }
+    for (size_t i = 0; i < data.listGuessed.size(); ++i) out.push_back(data.Hinted(i) ? '\1' : '\0');
     PutU32(out, Crc32(out));
     return out;
 }
@@ -81,7 +82,8 @@ std::optional<PlayedData> PlayedData::Decode(std::string_view bytes, std::string
     if (*magic != kMagic) return Broken(why, "not a played-data file");
     auto version = in.U32();
     if (!version) return Broken(why, "cut off in its version");
-    if (*version != kVersion && *version != kVersionUnchecked) return Broken(why, Format("unknown version %u", *version));
+    if (*version != kVersion && *version != kVersionNoHints && *version != kVersionUnchecked)
+        return Broken(why, Format("unknown version %u", *version));
     auto level = in.U32();
     if (!level) return Broken(why, "cut off in its level");
     auto count = in.U32();
@@ -97,6 +99,15 @@ std::optional<PlayedData> PlayedData::Decode(std::string_view bytes, std::string
         auto word = in.Bytes(*length);
         if (!word) return Broken(why, Format("cut off in word %u of %u", i + 1, *count));
         data.listGuessed.emplace_back(*word);
+    }
+    if (*version == kVersion) {
+        auto flags = in.Bytes(*count);
+        if (!flags) return Broken(why, "cut off in its hint flags");
+        for (uint32_t i = 0; i < *count; ++i) {
+            const char flag = (*flags)[i];
+            if (flag != 0 && flag != 1) return Broken(why, Format("hint flag %u is %d, not 0 or 1", i + 1, int(flag)));
+            if (flag) data.listHinted.resize(i + 1), data.listHinted[i] = true;
+        }
     }
     if (*version == kVersionUnchecked) return data;
     const uint32_t expected = Crc32(in.Taken());

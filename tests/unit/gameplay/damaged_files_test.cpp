@@ -87,7 +87,7 @@ TEST_F(DamagedFilesTest, PlayedDataFiles) {
         {"old version without a checksum", v1, true, ""},
         {"one flipped bit", flipped, false, "checksum"},
         {"cut off in its checksum", v2.substr(0, v2.size() - 1), false, "cut off in its checksum"},
-        {"unknown version", Checked("RGPD" + U32(3) + U32(7) + U32(0)), false, "unknown version 3"},
+        {"unknown version", Checked("RGPD" + U32(4) + U32(7) + U32(0)), false, "unknown version 4"},
     };
     const std::string file = PlayedData::DefaultPath();
     for (const FileCase& c : cases) {
@@ -97,7 +97,7 @@ TEST_F(DamagedFilesTest, PlayedDataFiles) {
         if (c.taken) Submit("card");  // a restore leaves the file alone; the next word saves it
         if (!c.taken) ExpectRefused(lines, file, c.bytes, c.fault);
         Frames(1);
-        EXPECT_EQ(VersionOf(Files::ReadAll(file).value_or("")), 2u) << "a save writes the checked version";
+        EXPECT_EQ(VersionOf(Files::ReadAll(file).value_or("")), PlayedData::kVersion) << "a save writes the latest version";
     }
 }
 

@@ -61,6 +61,8 @@ TEST_F(PlayedDataFile, RecordsComeBackUnchanged) {
         {-1, {}},
         {5, {"cord", "card"}},
         {INT32_MAX, {"ward"}},
+        {3, {"cord", "card", "ward"}, {false, true}},
+        {3, {"cord", "card", "ward"}, {true, true, true}},
         {INT32_MIN, {"", std::string("a\0b", 3), std::string(PlayedData::kMaxWordBytes, 'x')}},
     };
     for (const PlayedData& record : records) {
@@ -71,10 +73,22 @@ TEST_F(PlayedDataFile, RecordsComeBackUnchanged) {
     }
 }
 
-TEST_F(PlayedDataFile, FileIsMagicVersionLevelLengthPrefixedWordsAndChecksum) {
-    ASSERT_TRUE(PlayedData::Write(path, {-2, {"cold", "cord"}}));
-    const std::string record = "RGPD" + U32(2) + U32(0xFFFFFFFE) + U32(2) + U32(4) + "cold" + U32(4) + "cord";
+TEST_F(PlayedDataFile, FileIsMagicVersionLevelLengthPrefixedWordsHintFlagsAndChecksum) {
+    ASSERT_TRUE(PlayedData::Write(path, {-2, {"cold", "cord"}, {false, true}}));
+    const std::string record =
+        "RGPD" + U32(3) + U32(0xFFFFFFFE) + U32(2) + U32(4) + "cold" + U32(4) + "cord" + std::string("\0\1", 2);
     EXPECT_EQ(Files::ReadAll(path).value(), record + U32(Crc32(record)));
+}
+
+TEST_F(PlayedDataFile, OlderVersionsAreReadWithNoHints) {
+    const std::string v2 = "RGPD" + U32(2) + U32(7) + U32(1) + U32(4) + "cold";
+    const std::string v1 = "RGPD" + U32(1) + U32(7) + U32(1) + U32(4) + "cold";
+    for (const std::string& bytes : {v2 + U32(Crc32(v2)), v1}) {
+        Put(bytes);
+        PlayedData got;
+        EXPECT_TRUE(ReadCapturing(got).empty());
+        EXPECT_EQ(got, PlayedData(7, {"cold"})) << "got " << Show(got);
+    }
 }
 
 TEST_F(PlayedDataFile, BytesAfterTheRecordAreIgnored) {
@@ -101,13 +115,17 @@ TEST_F(PlayedDataFile, BrokenFilesGiveAnEmptyRecordAndAnErrorLine) {
         {"missing", std::nullopt, "missing"},
         {"empty", "", "empty file"},
         {"bad magic", "RGPX" + U32(1) + U32(7) + U32(0), "not a played-data file"},
-        {"other version", "RGPD" + U32(3) + U32(7) + U32(0), "unknown version 3"},
+        {"other version", "RGPD" + U32(4) + U32(7) + U32(0), "unknown version 4"},
         {"negative count", header + U32(uint32_t(-1)), "word count 4294967295"},
         {"huge count", header + U32(PlayedData::kMaxWords + 1), "word count 1001"},
         {"count beyond the bytes", header + U32(3) + U32(4) + "cold", "cut off before word 2 of 3"},
         {"huge word length", header + U32(1) + U32(1u << 30) + "cold", "word 1 is 1073741824 bytes"},
         {"negative word length", header + U32(1) + U32(uint32_t(-4)) + "cold", "word 1 is 4294967292 bytes"},
         {"word beyond the bytes", header + U32(1) + U32(9) + "cold", "cut off in word 1 of 1"},
+        {"hint flags cut off", "RGPD" + U32(3) + U32(7) + U32(2) + U32(4) + "cold" + U32(4) + "cord" + '\1',
+         "cut off in its hint flags"},
+        {"hint flag not 0 or 1", "RGPD" + U32(3) + U32(7) + U32(1) + U32(4) + "cold" + '\2' + U32(0),
+         "hint flag 1 is 2"},
     };
     for (const Case& c : cases) {
         fs::remove(path);
@@ -123,7 +141,7 @@ TEST_F(PlayedDataFile, BrokenFilesGiveAnEmptyRecordAndAnErrorLine) {
 }
 
 TEST_F(PlayedDataFile, EveryCutOffRecordIsRefused) {
-    const std::string whole = PlayedData::Encode({9, {"cold", "cord"}});
+    const std::string whole = PlayedData::Encode({9, {"cold", "cord"}, {true}});
     for (size_t size = 0; size < whole.size(); ++size) {
         Put(whole.substr(0, size));
         PlayedData got(3, {"stale"});
