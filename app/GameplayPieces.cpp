@@ -21,6 +21,7 @@
 #include "puzzle/Rungle_ButtonDelete.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "puzzle/Rungle_Item.h"
+#include "puzzle/Rungle_ItemTap.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
 #include "screens/KeyRouter.h"
 
@@ -195,6 +196,9 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
 
     // The start word follows the look like every other row: fixed boxes left it light in dark mode.
     board.firstItem = &Row(boardObj, "First", {0, kFirstY});
+    // A tap on the start word or an earlier word offers to take the chain back to it; the chain's
+    // rows are clones of the first, so they all answer.
+    board.firstItem->gameObject().AddComponent<Rungle_ItemTap>();
 
     // The chain's window starts with two rows, the row being typed at its foot and the word it
     // changes from above it; BoardFit gives it more when the screen has room. The content hangs
@@ -216,6 +220,7 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
     auto& rowRect = *row.gameObject().GetComponent<RectTransform>();
     rowRect.anchorMin = rowRect.anchorMax = {0.5f, 1};
     board.listItem = {&row};
+    row.gameObject().AddComponent<Rungle_ItemTap>();
 
     board.lastItem = &Row(boardObj, "Last", {0, viewTopY - viewHeightY - kBoxSize / 2});
     board.lastItem->isLastItem = true;

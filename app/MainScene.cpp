@@ -143,6 +143,8 @@ void BuildMainScene(Scene& scene) {
     BuildMessageUI(panels);
     BuildCongratulationUI(panels);
     BuildHowtoplayUI(panels);
+    BuildSkipLadderUI(panels);
+    BuildRewindUI(panels);
     BuildShopGemUI(panels);
     BuildNotEnoughCoinPanel(panels);
     AdaptPanelsToScreen(panels);

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/AdsButton.h"
+#include "screens/StoreLink.h"
 #include "screens/WinUI.h"
 
 namespace rungle {
@@ -17,8 +18,8 @@ using namespace ui;
 namespace {
 
 /// The five numbers of the statistics block, each over its caption.
-void BuildStats(GameObject& card) {
-    GameObject& block = Box(card, "StatUI_Win", {0, -170}, {820, 230});
+void BuildStats(GameObject& card, float y) {
+    GameObject& block = Box(card, "StatUI_Win", {0, y}, {840, 136});
     Paint(block, "tile", SOFT, SOFT_DARK);
     auto& stats = block.AddComponent<StatUI_Win>();
     const char* captions[] = {"Streak", "Record", "Played", "Won", "Perfect"};
@@ -26,8 +27,8 @@ void BuildStats(GameObject& card) {
                              &stats.gamePerfectTMP};
     for (int i = 0; i < 5; ++i) {
         const float x = (i - 2) * 160.0f;
-        *labels[i] = &AddLabel(block, std::string("Number") + char('0' + i), "0", {x, 40}, {150, 90}, 68);
-        AddLabel(block, std::string("Caption") + char('0' + i), captions[i], {x, -55}, {150, 100}, 34, MUTED, MUTED_DARK);
+        *labels[i] = &AddLabel(block, std::string("Number") + char('0' + i), "0", {x, 20}, {150, 64}, 50);
+        AddLabel(block, std::string("Caption") + char('0' + i), captions[i], {x, -36}, {150, 50}, 28, MUTED, MUTED_DARK);
     }
 }
 
@@ -36,28 +37,34 @@ void BuildStats(GameObject& card) {
 void BuildWinUI(GameObject& manager) {
     GameObject& panel = ScreenPanel(manager, "WinUI");
     auto& win = panel.AddComponent<WinUI>();
+    win.storeLink = STORE_LINK;
     BuildCoinCounter(panel, -300, 850);
+    IconButton(panel, "Button_Share", Icon::SHARE, {460, 850}, 120, [&win] { win.Button_Share(); });
 
-    GameObject& card = Box(panel, "Card", {0, 40}, {920, 1220});
+    // From the top: the grade (medal, title, moves), the coins won, the ladder looked back on
+    // (the player's chain beside a shortest one), the statistics and the advertisement's offer.
+    // 1300 units tall, so it stays between the coin counter and Next with the banner up too.
+    GameObject& card = Box(panel, "Card", {0, 40}, {920, 1300});
     Paint(card, "panel", CARD, CARD_DARK);
-    GameObject& medal = Box(card, "Medal", {0, 480}, {220, 220});
+    GameObject& medal = Box(card, "Medal", {-310, 570}, {124, 124});
     win.medalImage = &Paint(medal, "MedalGold", 0xFFFFFF, 0xFFFFFF);
-    win.titleText = &AddLabel(card, "Title", "PERFECT!", {0, 300}, {860, 130}, 96);
-    win.movesText = &AddLabel(card, "Moves", "", {0, 200}, {860, 80}, 48, MUTED, MUTED_DARK);
+    win.titleText = &AddLabel(card, "Title", "PERFECT!", {70, 592}, {620, 90}, 74);
+    win.movesText = &AddLabel(card, "Moves", "", {70, 525}, {620, 50}, 38, MUTED, MUTED_DARK);
 
-    GameObject& reward = Box(card, "Reward", {0, 70}, {420, 130});
-    GameObject& coin = Box(reward, "Coin", {-120, 0}, {100, 100});
+    GameObject& reward = Box(card, "Reward", {0, 443}, {420, 84});
+    GameObject& coin = Box(reward, "Coin", {-95, 0}, {66, 66});
     coin.AddComponent<Image>().SetPicture("coin");
     coin.GetComponent<Image>()->raycastTarget = false;
-    win.rewardText = &AddLabel(reward, "RewardText", "+0", {50, 0}, {240, 130}, 96, GOLD, 0xF2C230);
+    win.rewardText = &AddLabel(reward, "RewardText", "+0", {45, 0}, {220, 84}, 68, GOLD, 0xF2C230);
     win.rewardTrans = reward.GetComponent<RectTransform>();
 
-    BuildStats(card);
+    win.ladderView = &BuildLadderView(card, {0, 25}, {840, 730}, 11);
+    BuildStats(card, -422);
 
     // Wide enough that the offer reads on one line next to its icon.
-    Button& ad = AddButton(card, "Button_Ad", {0, -420}, {780, 130}, SOFT, SOFT_DARK, [&win] { win.Button_Ad(); });
-    AddIcon(ad.gameObject(), "Icon", Icon::PLAY, {-320, 0}, 70, ACCENT, 0x8FB3FF);
-    AddLabel(ad.gameObject(), "Text", "WATCH AN AD: COINS x2", {40, 0}, {660, 120}, 46);
+    Button& ad = AddButton(card, "Button_Ad", {0, -568}, {780, 110}, SOFT, SOFT_DARK, [&win] { win.Button_Ad(); });
+    AddIcon(ad.gameObject(), "Icon", Icon::PLAY, {-320, 0}, 64, ACCENT, 0x8FB3FF);
+    AddLabel(ad.gameObject(), "Text", "WATCH AN AD: COINS x2", {40, 0}, {660, 100}, 44);
     auto& adLook = ad.gameObject().AddComponent<AdsButton>();
     // Unavailable, the offer is not there at all: a button that can only fail is no offer.
     adLook.thisButton = &ad;
@@ -66,6 +73,12 @@ void BuildWinUI(GameObject& manager) {
 
     AccentButton(panel, "Button_Next", "NEXT", {90, -780}, {600, 170}, [&win] { win.Button_Next(); }, 80);
     IconButton(panel, "Button_Home", Icon::HOME, {-330, -780}, 160, [&win] { win.Button_Home(); });
+
+    GameObject& notice = Box(panel, "ShareNotice", {0, -600}, {640, 110});
+    Paint(notice, "pill", INK, SOFT_DARK);
+    AddLabel(notice, "Text", "Result copied to the clipboard", {0, 0}, {600, 100}, 42, 0xFFFFFF, 0xFFFFFF);
+    notice.SetActive(false);
+    win.shareNotice = &notice;
     panel.SetActive(false);
 }
 

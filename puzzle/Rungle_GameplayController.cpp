@@ -62,6 +62,7 @@ void Rungle_GameplayController::StartFresh() {
     (void)PlayedData_ClearPlayData();
     currentPlayedData.level = CurrentLevel();
     chain_.clear();
+    hinted_.clear();
     currentWord.clear();
     currentWordIndex = 0;
 }
@@ -98,6 +99,7 @@ void Rungle_GameplayController::OnDeleteClick() {
         --currentWordIndex;
         currentWord = chain_.back();
         chain_.pop_back();
+        hinted_.pop_back();
     }
     OnCurrentWordChanged();
 }
@@ -130,12 +132,13 @@ void Rungle_GameplayController::CheckSubmit(const std::string& word) {
 
     uiItemManager->CheckAnswer(endWord, currentWordIndex);
     chain_.push_back(word);
+    hinted_.push_back(playingHint_);
     ++currentWordIndex;
     if (word == endWord) {
         Win();
         return;
     }
-    PlayedData_SaveNewRecord(word);
+    PlayedData_SaveNewRecord(word, playingHint_);
     currentWord.clear();
     OnCurrentWordChanged();
 }
@@ -171,6 +174,7 @@ void Rungle_GameplayController::CheckStat() {
         Log::Error("GAMEPLAY: no statistics store in the scene; the win is not counted");
     }
     uiItemManager->UpdateBest(currentWordIndex);
+    lastReview = ReviewLadder();
     currentWordIndex = -1;
 }
 
@@ -221,6 +225,13 @@ void Rungle_GameplayController::Describe(nlohmann::json& out) const {
     out["lastMove"] = lastMove;
     out["playedLevel"] = currentPlayedData.level;
     out["playedWords"] = currentPlayedData.listGuessed.size();
+    std::string chain, hinted;
+    for (size_t i = 0; i < chain_.size(); ++i) {
+        chain += (i ? " " : "") + chain_[i];
+        hinted += hinted_[i] ? 'h' : '.';
+    }
+    out["chain"] = chain;
+    out["hinted"] = hinted;
     out["foundPath"] = lastFoundPath.size();
     out["searches"] = searchCount;
 }

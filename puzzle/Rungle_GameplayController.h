@@ -19,6 +19,8 @@
 #include "platform/ui/ITextLabel.h"
 #include "presentation/Theme.h"
 #include "puzzle/HintSearch.h"
+#include "puzzle/LadderReview.h"
+#include "puzzle/ShortestLadders.h"
 #include "puzzle/PlayedData.h"
 #include "puzzle/Rungle_LevelData.h"
 
@@ -81,6 +83,20 @@ public:
     /// The word the next submission is compared with: the last accepted word, or the start word
     /// while none is accepted.
     const std::string& LastAnswer() const { return chain_.empty() ? startWord_ : chain_.back(); }
+    /// Per word of Chain(), true when a hint played it.
+    const std::vector<bool>& Hinted() const { return hinted_; }
+    /// The look back on the last won level, made as it was won.
+    LadderReview lastReview;
+
+    /// The level's ladder as it stands: the chain so far (or won) beside one shortest chain from
+    /// the start word, with the count of shortest chains and a mark per rung. Empty of a best
+    /// chain while the word list loads.
+    LadderReview ReviewLadder();
+    /// Takes back every accepted word after the first `keep` (0 keeps none): their rows empty,
+    /// the row after word `keep` is typed next, and the played-data file is saved at once. Hints
+    /// spent on them stay spent. False, changing nothing, outside play or when `keep` is not
+    /// below the number of accepted words.
+    bool Rewind(int keep);
 
     void Init() override;
     using GameplayControllerAbstract::SetupLevel;
@@ -129,11 +145,13 @@ private:
     void ShowWarning(const std::string& text);
     void HideWarning();
     void StartFresh();
+    /// Shows chain_ on the board from row 0, each row marked, and opens the row after it.
+    void ShowChainOnBoard();
     int CurrentLevel() const;
     int CurrentMode() const;
 
     void PlayedData_InitSaveData();
-    void PlayedData_SaveNewRecord(const std::string& word);
+    void PlayedData_SaveNewRecord(const std::string& word, bool hinted = false);
     void PlayedData_RemoveIndex(int index);
     void PlayedData_Restore();
     Task<> SaveNextFrameIE(CancellationToken token);
@@ -152,6 +170,11 @@ private:
     std::unique_ptr<Rungle_LevelData> levelData_;
     std::string startWord_;
     std::vector<std::string> chain_;
+    std::vector<bool> hinted_;
+    /// True while a hint's word is being submitted.
+    bool playingHint_ = false;
+    /// Counts shortest chains over hintSearch_'s graph; made with it.
+    std::unique_ptr<ShortestLadders> ladders_;
     std::unique_ptr<HintSearch> hintSearch_;
     /// The tie lists hintSearch_ was built with.
     std::string hintSearchLists_;

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
+#include "puzzle/ShortestLadders.h"
 #include "puzzle/WordController_Custom.h"
 #include "services/FireBaseManager.h"
 
@@ -52,7 +53,9 @@ std::optional<std::string> Rungle_GameplayController::NextOnFoundPath() const {
 void Rungle_GameplayController::PlayHint(const std::string& hint) {
     Log::Info("Next word: " + hint);
     uiItemManager->UpdateText(hint, currentWordIndex);
+    playingHint_ = true;
     CheckSubmit(hint);
+    playingHint_ = false;
     HideWarning();
 }
 
@@ -90,6 +93,7 @@ const HintSearch* Rungle_GameplayController::Search() {
     const auto common = LoadWordList(commonWordsAsset);
     const auto commonEasy = LoadWordList(commonEasyWordsAsset);
     hintSearch_ = std::make_unique<HintSearch>(words, common, commonEasy);
+    ladders_ = std::make_unique<ShortestLadders>(hintSearch_->Graph());
     hintSearchLists_ = lists;
     Log::Info(Format("hint: search built over %zu words, %zu common, %zu common-easy", words.size(), common.size(),
                      commonEasy.size()));

@@ -62,20 +62,25 @@ Task<> Rungle_GameplayController::SaveNextFrameIE(CancellationToken token) {
     PlayedData_SavePlayData();
 }
 
-void Rungle_GameplayController::PlayedData_SaveNewRecord(const std::string& word) {
+void Rungle_GameplayController::PlayedData_SaveNewRecord(const std::string& word, bool hinted) {
     currentPlayedData.listGuessed.push_back(word);
+    auto& flags = currentPlayedData.listHinted;
+    if (hinted) flags.resize(currentPlayedData.listGuessed.size()), flags.back() = true;
     (void)SaveNextFrameIE(lifetime_.Token());
 }
 
 void Rungle_GameplayController::PlayedData_RemoveIndex(int index) {
     auto& list = currentPlayedData.listGuessed;
     if (index >= 0 && index < int(list.size())) list.erase(list.begin() + index);
+    auto& flags = currentPlayedData.listHinted;
+    if (index >= 0 && index < int(flags.size())) flags.erase(flags.begin() + index);
     (void)SaveNextFrameIE(lifetime_.Token());
 }
 
 Task<> Rungle_GameplayController::PlayedData_ClearPlayData() {
     currentPlayedData.level = -1;
     currentPlayedData.listGuessed.clear();
+    currentPlayedData.listHinted.clear();
     return SaveNextFrameIE(lifetime_.Token());
 }
 
@@ -92,6 +97,12 @@ void Rungle_GameplayController::PlayedData_Restore() {
         return;
     }
     chain_ = currentPlayedData.listGuessed;
+    hinted_.clear();
+    for (size_t i = 0; i < chain_.size(); ++i) hinted_.push_back(currentPlayedData.Hinted(i));
+    ShowChainOnBoard();
+}
+
+void Rungle_GameplayController::ShowChainOnBoard() {
     currentWordIndex = 0;
     for (const auto& word : chain_) {
         uiItemManager->UpdateText(word, currentWordIndex);

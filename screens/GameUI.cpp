@@ -3,7 +3,6 @@
 #include "data/CoinManage.h"
 #include "data/PrefInfo.h"
 #include "flow/GameController.h"
-#include "platform/Clipboard.h"
 #include "platform/GameObject.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
@@ -12,9 +11,13 @@
 #include "presentation/SoundManager.h"
 #include "puzzle/LevelManager.h"
 #include "puzzle/Rungle_GameplayController.h"
+#include "puzzle/Rungle_ItemTap.h"
 #include "screens/HomeUI.h"
+#include "screens/RewindUI.h"
 #include "screens/SettingUI.h"
+#include "screens/ShareSheet.h"
 #include "screens/ShopGemUI.h"
+#include "screens/SkipLadderUI.h"
 
 namespace rungle {
 namespace {
@@ -27,11 +30,13 @@ void GameUI::PostInit() {
     RegisterInstance(Instance, this);
     hintListener_ = PrefInfo::onHintChanged.Add([this] { SetupHintButton(); });
     skipListener_ = PrefInfo::onSkipChanged.Add([this] { SetupSkipButton(); });
+    Rungle_ItemTap::onTapped = [this](int row) { AskRewind(row); };
 }
 
 void GameUI::OnDestroy() {
     PrefInfo::onHintChanged.Remove(hintListener_);
     PrefInfo::onSkipChanged.Remove(skipListener_);
+    Rungle_ItemTap::onTapped = nullptr;
 }
 
 void GameUI::OnShown() {
@@ -87,15 +92,35 @@ void GameUI::Button_Skip() {
     GameController* flow = GameController::Instance;
     if (PrefInfo::GetSkip() > 0) {
         PrefInfo::AddSkip(-1);
-        if (flow) flow->SkipLevel();
+        SkipShowingLadder(flow);
         return;
     }
     if (CoinManage::GetGem() < skipPrice) {
         OpenShop();
         return;
     }
-    if (flow) flow->SkipLevel();
+    SkipShowingLadder(flow);
     CoinManage::AddGem(-skipPrice);
+}
+
+void GameUI::SkipShowingLadder(GameController* flow) {
+    // Looked back on before the next level replaces the chain; the skip itself happens at once,
+    // so the popup only shows what was skipped.
+    auto* puzzle = Rungle_GameplayController::Instance;
+    const bool review = puzzle && puzzle->currentLevelData() && SkipLadderUI::Instance;
+    LadderReview skipped = review ? puzzle->ReviewLadder() : LadderReview{};
+    if (flow) flow->SkipLevel();
+    if (review) SkipLadderUI::Instance->ShowReview(skipped);
+}
+
+void GameUI::AskRewind(int row) {
+    auto* puzzle = Rungle_GameplayController::Instance;
+    if (LevelDone() || !puzzle || puzzle->currentWordIndex < 0 || !RewindUI::Instance) return;
+    const int keep = row + 1;
+    // The last word, or the row being typed: nothing after it to take back (delete does that).
+    if (keep < 0 || keep >= int(puzzle->Chain().size())) return;
+    SoundManager::Play(SFX::clickSFX);
+    RewindUI::Instance->Ask(keep, keep == 0 ? puzzle->StartWord() : puzzle->Chain()[size_t(keep - 1)]);
 }
 
 void GameUI::Button_Replay() {
@@ -132,22 +157,17 @@ void GameUI::Button_Share() {
 
 Sequence GameUI::ShareIE() {
     co_await WaitEndOfFrame();
-    // No share sheet on the desktop: the text and the link go to the clipboard, with a short note.
-    const bool copied = Clipboard::SetText(ShareText());
-    Log::Info(std::string("Share result: ") + (copied ? "Completed" : "Failed") + ", selected app: clipboard");
-    if (copied && shareNotice) {
+    // No share sheet on the desktop: the card goes to the clipboard, with a short note.
+    if (ShareSheet::Share(ShareText()) && shareNotice) {
         shareNotice->SetActive(true);
         StartCoroutine(HideShareNoticeIE());
     }
 }
 
 std::string GameUI::ShareText() const {
-    const LevelManager* levels = LevelManager::Instance;
-    std::string what = "I'm climbing word ladders in Rungle";
-    if (levels && levels->isRandom) what = "I've climbed every Rungle ladder and I'm on random ones now";
-    else if (levels && levels->currentLevel > 0) what = "I'm on level " + std::to_string(levels->currentLevel) + " of Rungle";
-    return std::string(SHARE_SUBJECT) + "\n" + what +
-           ": from word to word, one letter at a time. Can you climb it?\n" + storeLink;
+    auto* puzzle = Rungle_GameplayController::Instance;
+    if (!puzzle || !puzzle->currentLevelData()) return std::string(ResultCard::GAME_NAME) + "\n" + storeLink;
+    return puzzle->ReviewLadder().Card(storeLink).Text();
 }
 
 Sequence GameUI::HideShareNoticeIE() {

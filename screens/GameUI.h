@@ -1,8 +1,10 @@
 #pragma once
 // GameUI: the screen of a level in play — the word board and keyboard of the puzzle with Hint,
 // Skip, Submit, Replay, Home, Settings and Share around them. Pays for hints and skips with held
-// boosters or coins (or sends the player to the shop), guards against double taps, and shares the
-// store link. The word entry itself belongs to the puzzle. Knows nothing of the rules.
+// boosters or coins (or sends the player to the shop), guards against double taps, shares the
+// level's result card, shows the skipped level's best ladder after a skip, and asks before a
+// tapped earlier word takes the chain back. The word entry itself belongs to the puzzle. Knows
+// nothing of the rules.
 #include <string>
 
 #include "platform/Callbacks.h"
@@ -12,14 +14,13 @@
 namespace rungle {
 
 class BoosterButton;
+class GameController;
 class GameObject;
 
 class GameUI : public Panel {
 public:
     /// Set at PostInit; cleared when destroyed and on engine shutdown.
     static inline GameUI* Instance = nullptr;
-    /// Subject of the share text; the inner quotes are part of it.
-    static constexpr const char* SHARE_SUBJECT = "Play this \"Rungle\" game!";
 
     BoosterButton* hintButton = nullptr;
     BoosterButton* skipButton = nullptr;
@@ -35,8 +36,11 @@ public:
     /// Shown under the level's title while play has moved on to random levels; may be null.
     GameObject* randomTag = nullptr;
 
-    /// What Share says: the game, the level being climbed and the store link.
+    /// What Share says: the result card of the level being climbed (moves so far against the
+    /// best, a mark per rung, the store link).
     std::string ShareText() const;
+    /// A tap on a row of the board (-1 the start word): offers to take back every word after it.
+    void AskRewind(int row);
 
     void PostInit() override;
     void SetupHintButton();
@@ -61,6 +65,8 @@ private:
     Sequence ShareIE();
     Sequence HideShareNoticeIE();
     void OpenShop();
+    /// Skips through the level flow and shows the skipped level's ladder over the next one.
+    void SkipShowingLadder(GameController* flow);
     SequenceHandle share_;
     CallbackId hintListener_ = 0;
     CallbackId skipListener_ = 0;

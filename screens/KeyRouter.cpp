@@ -13,10 +13,10 @@ namespace rungle {
 namespace {
 
 /// Buttons a popup's or a screen's Enter presses, in order of preference.
-constexpr std::initializer_list<const char*> MAIN_BUTTONS = {"Button_Next", "Button_Ok", "Button_Play",
-                                                             "Button_Close"};
-/// Buttons Esc presses: a way out, never a way on.
-constexpr std::initializer_list<const char*> CLOSE_BUTTONS = {"Button_Close", "Button_No"};
+constexpr std::initializer_list<const char*> MAIN_BUTTONS = {"Button_Next", "Button_Ok",       "Button_Play",
+                                                             "Button_Continue", "Button_Yes", "Button_Close"};
+/// Buttons Esc presses: a way out, never a way on (after a skip, Continue is the only way out).
+constexpr std::initializer_list<const char*> CLOSE_BUTTONS = {"Button_Close", "Button_No", "Button_Continue"};
 
 bool IsPopup(GameObject& panel) { return panel.Find("Cover") != nullptr; }
 

@@ -4,6 +4,7 @@
 
 #include "data/CoinManage.h"
 #include "flow/GameController.h"
+#include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "presentation/AdsButton.h"
 #include "presentation/SoundManager.h"
@@ -12,6 +13,8 @@
 #include "screens/CoinReward.h"
 #include "presentation/CoinAddEffectUI.h"
 #include "screens/HomeUI.h"
+#include "screens/LadderView.h"
+#include "screens/ShareSheet.h"
 #include "services/FireBaseManager.h"
 #include "services/MasterControl.h"
 
@@ -51,7 +54,10 @@ void WinUI::Update() {
     FollowAdOffer();  // runs only while the screen is shown
 }
 
-void WinUI::OnHidden() { StopAllCoroutines(); }
+void WinUI::OnHidden() {
+    StopAllCoroutines();
+    if (shareNotice) shareNotice->SetActive(false);
+}
 
 void WinUI::ShowGrade() {
     const Rungle_GameplayController* puzzle = Rungle_GameplayController::Instance;
@@ -62,6 +68,26 @@ void WinUI::ShowGrade() {
     if (movesText)
         movesText->SetText(std::to_string(puzzle->lastMove) + " moves, best " + std::to_string(puzzle->lastBest));
     if (medalImage && puzzle->uiItemManager) medalImage->SetPicture(puzzle->uiItemManager->bestSprites[size_t(grade)]);
+    if (ladderView) ladderView->Show(puzzle->lastReview);
+}
+
+std::string WinUI::ShareText() const {
+    const Rungle_GameplayController* puzzle = Rungle_GameplayController::Instance;
+    return puzzle ? puzzle->lastReview.Card(storeLink).Text() : std::string(ResultCard::GAME_NAME) + "\n" + storeLink;
+}
+
+void WinUI::Button_Share() {
+    if (didClickNext) return;
+    SoundManager::Play(SFX::clickSFX);
+    StartCoroutine(ShareIE());
+}
+
+Sequence WinUI::ShareIE() {
+    co_await WaitEndOfFrame();
+    if (!ShareSheet::Share(ShareText()) || !shareNotice) co_return;
+    shareNotice->SetActive(true);
+    co_await WaitRealSeconds(1.5f);
+    shareNotice->SetActive(false);
 }
 
 Sequence WinUI::RewardIE() {

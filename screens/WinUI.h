@@ -1,8 +1,11 @@
 #pragma once
 // WinUI: the screen after a won level. Shows the coins earned, grants them with a coin flight,
 // offers the same amount again for a rewarded advertisement while one is loaded, shows the statistics block, and leads
-// to the next level or home. The amount is the level flow's currentEarnedCoin. Knows nothing of
-// grading.
+// to the next level or home. Beside them the level's ladder looked back on (the player's chain
+// and a shortest one) and Share, which hands on the win's result card. The amount is the level
+// flow's currentEarnedCoin. Knows nothing of grading.
+#include <string>
+
 #include "platform/InstanceSlots.h"
 #include "platform/Sequence.h"
 #include "platform/ui/ITextLabel.h"
@@ -11,7 +14,9 @@
 namespace rungle {
 
 class AdsButton;
+class GameObject;
 class Image;
+class LadderView;
 class RectTransform;
 
 class WinUI : public Panel {
@@ -28,6 +33,12 @@ public:
     Image* medalImage = nullptr;
     ITextLabel* titleText = nullptr;
     ITextLabel* movesText = nullptr;
+    /// The won level's ladder; may be null.
+    LadderView* ladderView = nullptr;
+    /// The share link; the build's store page.
+    std::string storeLink;
+    /// The short "copied" note shown after a share on the desktop; may be null.
+    GameObject* shareNotice = nullptr;
     /// Next has been pressed: Next, Home and the advert button are ignored.
     bool didClickNext = false;
     /// The reward step of the opening has run: the coins are on their way or granted.
@@ -43,6 +54,9 @@ public:
     void Button_Next();
     void Button_Home();
     void Button_Ad();
+    void Button_Share();
+    /// The won level's result card.
+    std::string ShareText() const;
 
 protected:
     /// Fills in the grade and the coins earned, and starts the coin flight.
@@ -54,6 +68,7 @@ protected:
 
 private:
     Sequence RewardIE();
+    Sequence ShareIE();
     /// Medal, title and moves of the win just made.
     void ShowGrade();
     /// Flies the coins and grants `amount` when they land.

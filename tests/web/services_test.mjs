@@ -35,7 +35,7 @@ describe('web services', { skip: missing ?? false }, () => {
     rmSync(path.join(DIST, CONFIG), { force: true });
   });
 
-  test('share puts the game, the level and the link on the clipboard; analytics can be exported', async () => {
+  test('share puts the result card on the clipboard; analytics can be exported', async () => {
     const context = await phoneContext(browser, DEVICE);
     await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
     const page = await context.newPage();
@@ -45,9 +45,11 @@ describe('web services', { skip: missing ?? false }, () => {
     await tap(page, 'Button_Share');
     await page.waitForFunction(() => navigator.clipboard.readText().then((t) => t.length > 0), null, { timeout: 5000 });
     const text = await page.evaluate(() => navigator.clipboard.readText());
-    assert.match(text, /Rungle/);
-    assert.match(text, /level 1\b/i);
-    assert.match(text, /https?:\/\//);
+    // The game and level, the moves against the best, then the store link (no rungs yet).
+    const lines = text.split('\n');
+    assert.deepEqual(lines.slice(0, 2), ['Rungle \u00B7 Level 1', '0 moves so far, best 3'], text);
+    assert.equal(lines.length, 3, text);
+    assert.match(lines[2], /^https?:\/\//);
     const events = await page.evaluate(() => window.rungle.analytics());
     assert.ok(events.some((e) => e.kind === 'analytics' && e.name === 'level_start'),
       'the level start is in the exported events: ' + JSON.stringify(events.map((e) => e.name)));

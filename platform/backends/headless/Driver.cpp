@@ -265,6 +265,18 @@ void Driver::ExpectClipboard(const Line& l) {
         Fail("the clipboard holds \"" + Clipboard::lastText() + "\", not \"" + want + "\"");
 }
 
+void Driver::ExpectClipboardIs(const Line& l) {
+    // The whole text, its line breaks written as \n (a script line holds one line).
+    std::string want;
+    const std::string written = RestAfter(l.text, 1);
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (written[i] == '\\' && i + 1 < written.size() && written[i + 1] == 'n') want += '\n', ++i;
+        else want += written[i];
+    }
+    if (Clipboard::lastText() != want)
+        Fail("the clipboard holds \"" + Clipboard::lastText() + "\", not exactly \"" + want + "\"");
+}
+
 void Driver::ExpectNoErrors(const Line&) {
     for (auto& line : Log::Captured())
         if (line.level == LogLevel::Error) Fail("an error was logged: " + line.text);
@@ -343,6 +355,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"expect", 0, &Driver::ExpectCommand},
         {"expect-log", 0, &Driver::ExpectLog},
         {"expect-clipboard", 0, &Driver::ExpectClipboard},
+        {"expect-clipboard-is", 0, &Driver::ExpectClipboardIs},
         {"expect-no-errors", 0, &Driver::ExpectNoErrors},
         {"focus", 1, &Driver::AppEvent},
         {"pause", 1, &Driver::AppEvent},

@@ -72,6 +72,7 @@ private:
     void ExpectPref(const Line&);
     void ExpectLog(const Line&);
     void ExpectClipboard(const Line&);
+    void ExpectClipboardIs(const Line&);
     void ExpectNoErrors(const Line&);
     void AppEvent(const Line&);
     void Screen(const Line&);
