@@ -42,18 +42,23 @@ def game_env(extra=None):
 
 
 def decode_played(data):
-    """(level, words) of a PlayedData.dat, or raises ValueError."""
+    """(level, words) of a PlayedData.dat, or raises ValueError. Version 3 adds a byte per word
+    (1 when a hint played it) before the checksum; the flags are checked, not returned."""
     if data[:4] != b"RGPD" or len(data) < 16:
         raise ValueError("not a played-data file")
     version, level, count = struct.unpack_from("<IiI", data, 4)
-    if version not in (1, 2) or count > 1000:
+    if version not in (1, 2, 3) or count > 1000:
         raise ValueError(f"version {version}, {count} words")
     at, words = 16, []
     for _ in range(count):
         (n,) = struct.unpack_from("<I", data, at)
         words.append(data[at + 4:at + 4 + n].decode("ascii"))
         at += 4 + n
-    if version == 2 and struct.unpack_from("<I", data, at)[0] != zlib.crc32(data[:at]):
+    if version == 3:
+        if any(flag not in (0, 1) for flag in data[at:at + count]):
+            raise ValueError("a hint flag is not 0 or 1")
+        at += count
+    if version >= 2 and struct.unpack_from("<I", data, at)[0] != zlib.crc32(data[:at]):
         raise ValueError("checksum does not match")
     return level, tuple(words)
 
