@@ -26,7 +26,6 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 
 import rungle_data as rd
 
@@ -250,7 +249,7 @@ def main():
     LEVELS = os.path.join(os.path.dirname(args.rungle), "assets", "Rungle")
     if args.long:
         args.random = max(args.random, 200)
-    root = args.work or tempfile.mkdtemp(prefix="rungle-crash-")
+    root = args.work or rd.work_folder("rungle-crash-")
     os.makedirs(root, exist_ok=True)
 
     states, writes = record(args, root)

@@ -22,7 +22,6 @@ import shutil
 import stat
 import subprocess
 import sys
-import tempfile
 
 import rungle_data as rd
 
@@ -237,7 +236,7 @@ def main():
     args = ap.parse_args()
     args.rungle = os.path.abspath(args.rungle)
     args.assets = os.path.join(os.path.dirname(args.rungle), "assets")
-    root = args.work or tempfile.mkdtemp(prefix="rungle-damaged-")
+    root = args.work or rd.work_folder("rungle-damaged-")
     shutil.rmtree(root, ignore_errors=True)
     os.makedirs(root)
     base = os.path.join(root, "base")

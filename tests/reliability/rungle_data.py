@@ -31,6 +31,13 @@ def limit_memory():
     resource.setrlimit(resource.RLIMIT_AS, (MEMORY, MEMORY))
 
 
+def work_folder(prefix):
+    """A fresh folder for the runs, in memory where the system has one: a kill keeps what was
+    written whatever the disk, and thousands of real syncs would only make the suite slow."""
+    shm = "/dev/shm"
+    return tempfile.mkdtemp(prefix=prefix, dir=shm if os.access(shm, os.W_OK) else None)
+
+
 def game_env(extra=None):
     env = dict(os.environ)
     env.update(NET_ENV)
