@@ -54,7 +54,7 @@ Task<> LevelManager::SetUpIE(int level, int mode, CancellationToken token) {
     Log::Info("LEVEL MANAGER: " + std::to_string(level) + " mode " + std::to_string(mode));
     auto record = Rungle_LevelData::Load(Rungle_LevelData::AssetName(static_cast<GameMode>(mode), level));
     if (puzzle)
-        puzzle->SetupLevel(std::move(record));
+        puzzle->SetupLevel(std::move(record), level, static_cast<GameMode>(mode));
     else
         Log::Error("LEVEL MANAGER: no puzzle set in the scene; level " + std::to_string(level) + " is not played");
     currentLevel = level;

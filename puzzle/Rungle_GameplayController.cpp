@@ -4,7 +4,6 @@
 
 #include "data/PrefInfo.h"
 #include "data/StatController.h"
-#include "flow/GameController.h"
 #include "platform/AsciiText.h"
 #include "platform/GameObject.h"
 #include "platform/InstanceSlots.h"
@@ -32,25 +31,19 @@ void Rungle_GameplayController::OnDestroy() {
     themeListener_ = 0;
 }
 
-int Rungle_GameplayController::CurrentLevel() const {
-    return GameController::Instance ? GameController::Instance->currentLevel : -1;
-}
-
-int Rungle_GameplayController::CurrentMode() const {
-    return GameController::Instance ? GameModeNumber(GameController::Instance->currentMode) : 0;
-}
-
-void Rungle_GameplayController::SetupLevel(std::unique_ptr<Rungle_LevelData> data) {
+void Rungle_GameplayController::SetupLevel(std::unique_ptr<Rungle_LevelData> data, int level, GameMode mode) {
     if (!data || data->listWord.size() < 2) {
         Log::Error("GAMEPLAY: a level record without a start and an end word; the board is left as it was");
         return;
     }
     levelData_ = std::move(data);
+    level_ = level;
+    mode_ = mode;
     startWord_ = AsciiLower(levelData_->listWord.front());
     endWord = AsciiLower(levelData_->listWord.back());
     uiItemManager->SetupNewLevel(startWord_, endWord, levelData_->best);
     PlayedData_GetLastPlayData();
-    if (currentPlayedData.level == CurrentLevel())
+    if (currentPlayedData.level == level_)
         PlayedData_Restore();
     else
         StartFresh();
@@ -60,7 +53,7 @@ void Rungle_GameplayController::SetupLevel(std::unique_ptr<Rungle_LevelData> dat
 
 void Rungle_GameplayController::StartFresh() {
     (void)PlayedData_ClearPlayData();
-    currentPlayedData.level = CurrentLevel();
+    currentPlayedData.level = level_;
     chain_.clear();
     hinted_.clear();
     currentWord.clear();
@@ -155,9 +148,8 @@ int Rungle_GameplayController::OnWin() {
 void Rungle_GameplayController::CheckStat() {
     lastMove = currentWordIndex;
     lastBest = levelData_->best;
-    const int level = CurrentLevel();
-    const int mode = CurrentMode();
-    if (FireBaseManager::Instance) FireBaseManager::Instance->LogLevelEnd(level, static_cast<GameMode>(mode));
+    const int level = level_;
+    if (FireBaseManager::Instance) FireBaseManager::Instance->LogLevelEnd(level, mode_);
 
     lastBestResult = Rungle_UI_Item_Manager::Grade(lastMove, lastBest);
     static constexpr const char* kPrefix[] = {"Best_", "Good_", "Great_"};
@@ -167,7 +159,7 @@ void Rungle_GameplayController::CheckStat() {
     if (auto* stats = StatController::Instance) {
         const auto s = stats->currentStatData;
         // The level is marked won only after this (FinishLevel), so only a first win counts.
-        const bool firstWin = !PrefInfo::IsLevelPassed(level, static_cast<GameMode>(mode));
+        const bool firstWin = !PrefInfo::IsLevelPassed(level, mode_);
         stats->UpdateStatData(s.currentStreak + 1, s.bestStreak, s.winCount + (firstWin ? 1 : 0),
                               s.perfectCount + (lastBestResult == 0 ? 1 : 0));
     } else {

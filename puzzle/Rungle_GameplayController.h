@@ -13,6 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "data/GameMode.h"
 #include "flow/GameplayControllerAbstract.h"
 #include "platform/Callbacks.h"
 #include "platform/Task.h"
@@ -100,8 +101,11 @@ public:
 
     void Init() override;
     using GameplayControllerAbstract::SetupLevel;
-    /// Takes the record of the level to play; a null record is logged and ignored.
-    void SetupLevel(std::unique_ptr<Rungle_LevelData> data);
+    /// Takes the record of level `level` of `mode` to play; a null record is logged and ignored.
+    void SetupLevel(std::unique_ptr<Rungle_LevelData> data, int level, GameMode mode);
+    /// The level in play and its mode, as the catalogue set it up; -1 before the first.
+    int Level() const { return level_; }
+    GameMode Mode() const { return mode_; }
     void OnCharacterClick(char character);
     void OnDeleteClick();
     void OnSubmitClick();
@@ -147,8 +151,6 @@ private:
     void StartFresh();
     /// Shows chain_ on the board from row 0, each row marked, and opens the row after it.
     void ShowChainOnBoard();
-    int CurrentLevel() const;
-    int CurrentMode() const;
 
     void PlayedData_InitSaveData();
     void PlayedData_SaveNewRecord(const std::string& word, bool hinted = false);
@@ -168,6 +170,8 @@ private:
     Task<> PrepareHintSearchIE(CancellationToken token);
 
     std::unique_ptr<Rungle_LevelData> levelData_;
+    int level_ = -1;
+    GameMode mode_ = GameMode::Rungle;
     std::string startWord_;
     std::vector<std::string> chain_;
     std::vector<bool> hinted_;

@@ -4,7 +4,6 @@
 // HintSearch, built once over the loaded word list while the game loads.
 #include <algorithm>
 
-#include "flow/GameController.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "puzzle/Rungle_GameplayController.h"
@@ -60,10 +59,7 @@ void Rungle_GameplayController::PlayHint(const std::string& hint) {
 }
 
 Task<> Rungle_GameplayController::HintIE(CancellationToken token) {
-    if (FireBaseManager::Instance) {
-        const int level = GameController::Instance ? GameController::Instance->currentLevel : -1;
-        FireBaseManager::Instance->LogEvent(FireBaseManager::WithLevel("Level_Hint_", level));
-    }
+    if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(FireBaseManager::WithLevel("Level_Hint_", level_));
     if (auto hint = NextOnFoundPath()) {
         PlayHint(*hint);
         co_return;

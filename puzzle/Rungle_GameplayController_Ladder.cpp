@@ -23,7 +23,7 @@ LadderReview Rungle_GameplayController::ReviewLadder() {
             if (hinted_[i]) review.marks[i] = RungMark::Hint;
         review.won = !chain_.empty() && chain_.back() == endWord;
     }
-    review.level = CurrentLevel();
+    review.level = level_;
     return review;
 }
 

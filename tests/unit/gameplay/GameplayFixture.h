@@ -74,7 +74,7 @@ protected:
         record->best = best;
         record->listWord = {"cold", end};
         record->name = "Level " + std::to_string(level);
-        puzzle->SetupLevel(std::move(record));
+        puzzle->SetupLevel(std::move(record), level, GameMode::Rungle);
     }
 
     void Type(const std::string& letters) {

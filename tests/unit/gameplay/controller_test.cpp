@@ -123,7 +123,7 @@ TEST_F(GameplayTest, TheChainIsKeptInLowerCaseWhateverTheRecordAndTheKeysUse) {
     record->best = 4;
     record->listWord = {"COLD", "WARM"};
     record->name = "Level 7";
-    puzzle->SetupLevel(std::move(record));
+    puzzle->SetupLevel(std::move(record), 7, GameMode::Rungle);
     EXPECT_EQ(puzzle->StartWord(), "cold");
     EXPECT_EQ(puzzle->endWord, "warm");
     Submit("CORD");
