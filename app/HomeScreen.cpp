@@ -36,6 +36,7 @@ void BuildHomeUI(GameObject& manager) {
     auto& home = panel.AddComponent<HomeUI>();
 
     BuildCoinCounter(panel, -300, 850);
+    IconButton(panel, "Button_Stats", Icon::BAR_CHART, {290, 850}, 130, [&home] { home.Button_Stats(); });
     IconButton(panel, "Button_Setting", Icon::SETTINGS, {440, 850}, 130, [&home] { home.Button_Setting(); });
 
     // The title over a small ladder of tiles: the game says what it is before Play.
@@ -57,7 +58,8 @@ void BuildHomeUI(GameObject& manager) {
     }
 
     AccentButton(panel, "Button_PlayNow", "PLAY", {0, -420}, {620, 180}, [&home] { home.Button_PlayNow(); }, 88);
-    SoftButton(panel, "Button_ComingSoon", "MORE MODES", {0, -640}, {620, 150}, [&home] { home.Button_ComingSoon(); });
+    // The slot of further modes holds the daily ladder.
+    SoftButton(panel, "Button_Daily", "DAILY LADDER", {0, -640}, {620, 150}, [&home] { home.Button_Daily(); });
     panel.SetActive(false);
 }
 

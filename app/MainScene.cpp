@@ -9,6 +9,7 @@
 #include "data/PrefInfo.h"
 #include "data/StatController.h"
 #include "flow/Controller.h"
+#include "flow/DailyLadder.h"
 #include "flow/GameController.h"
 #include "flow/GamePlayManager.h"
 #include "platform/Application.h"
@@ -111,6 +112,7 @@ void BuildMainScene(Scene& scene) {
     levels.puzzle = &puzzle;
 
     scene.AddObject("StatController").AddComponent<StatController>();
+    scene.AddObject("DailyLadder").AddComponent<DailyLadder>();
     scene.AddObject("CoinManage").AddComponent<CoinManage>();
     scene.AddObject("PrefInfo").AddComponent<PrefInfo>();
     scene.AddObject("FirstOpenController").AddComponent<FirstOpenController>();
@@ -139,14 +141,17 @@ void BuildMainScene(Scene& scene) {
     BuildGameUI(panels, puzzle);
     if (GameObject* title = panels.Find("GameUI/LevelTitle")) levels.levelText.push_back(title->GetComponent<Text>());
     BuildWinUI(panels);
+    BuildDailyUI(panels);
+    BuildStatsUI(panels);
     BuildSettingUI(panels);
-    BuildMessageUI(panels);
     BuildCongratulationUI(panels);
     BuildHowtoplayUI(panels);
     BuildSkipLadderUI(panels);
     BuildRewindUI(panels);
     BuildShopGemUI(panels);
     BuildNotEnoughCoinPanel(panels);
+    // Last, so a note from anywhere ("Ads not available" from the shop or the offer) shows over it.
+    BuildMessageUI(panels);
     AdaptPanelsToScreen(panels);
     panels.AddComponent<PanelManager>().openOnStart = Application::SceneValue("openPanel", "");
     panels.AddComponent<KeyRouter>();

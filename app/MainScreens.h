@@ -23,6 +23,8 @@ void BuildSkipLadderUI(GameObject& manager);
 void BuildRewindUI(GameObject& manager);
 /// The block of a ladder looked back on, `rows` rows of the two chains, at `position` in `parent`.
 LadderView& BuildLadderView(GameObject& parent, Vec2 position, Vec2 size, int rows);
+void BuildDailyUI(GameObject& manager);
+void BuildStatsUI(GameObject& manager);
 /// A coin counter with its plus button at `position`.
 void BuildCoinCounter(GameObject& parent, float x, float y);
 

@@ -4,6 +4,7 @@
 
 #include "data/CoinManage.h"
 #include "data/PrefInfo.h"
+#include "flow/DailyLadder.h"
 #include "flow/GamePlayManager.h"
 #include "platform/Application.h"
 #include "platform/InstanceSlots.h"
@@ -84,7 +85,21 @@ void GameController::SetUp(int level, GameMode mode, bool showFakeLoading) {
     (void)showFakeLoading;
     Log::Info("SET UP GAME " + std::to_string(level) + " " + GameModeName(mode));
     loadedLevelCount = 1;
+    if (isDaily && DailyLadder::Instance) DailyLadder::Instance->Leave();
+    isDaily = false;
     (void)PrepareLevel(level, mode);
+}
+
+void GameController::BeginDaily() {
+    Log::Info("SET UP GAME daily");
+    loadedLevelCount = 1;
+    isDaily = true;
+    isPlaying = true;
+    isLevelDone = false;
+    isHintOpenned_ = false;
+    currentEarnedCoin = 0;
+    canClickChangePopup_ = true;
+    ++playCount;
 }
 
 Task<> GameController::PrepareLevel(int level, GameMode mode) {
@@ -158,11 +173,12 @@ void GameController::Replay() {
     canClickChangePopup_ = true;
     currentEarnedCoin = 0;
     ++playCount;
-    ReportLevelStart();
+    if (!isDaily) ReportLevelStart();
     if (GamePlayManager::Instance) GamePlayManager::Instance->Replay();
 }
 
 void GameController::SkipLevel() {
+    if (isDaily) return;  // one ladder a day: nothing to skip to
     LogEvent(FireBaseManager::WithLevel("Level_Skip_", currentLevel));
     QuickSkip();
     if (GamePlayManager::Instance) GamePlayManager::Instance->Skip();
@@ -240,6 +256,10 @@ void GameController::FinishLevel(int grade) {
     isHintOpenned_ = false;
     isPlaying = false;
     isLevelDone = true;
+    if (isDaily) {
+        if (DailyLadder::Instance) DailyLadder::Instance->FinishDaily();
+        return;
+    }
     Log::Info("FINISH LEVEL " + std::to_string(currentLevel));
     isFirstTimePassLevel = !PrefInfo::IsLevelPassed(currentLevel, currentMode);
     currentEarnedCoin = CoinsFor(grade, isFirstTimePassLevel);

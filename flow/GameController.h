@@ -32,6 +32,8 @@ public:
     int loadedLevelCount = 0;
     /// The current level has been won; the gameplay screen ignores its buttons then.
     bool isLevelDone = false;
+    /// The daily ladder is in play: its win goes to DailyLadder, and no level's progress changes.
+    bool isDaily = false;
     /// The last win was the first win of that level.
     bool isFirstTimePassLevel = false;
     /// Seconds between the win and the win screen. 0.5.
@@ -47,6 +49,9 @@ public:
     /// Random play once every level of the mode is won.
     void CheckRandom();
     void SetUp(int level, GameMode mode, bool showFakeLoading);
+    /// The daily ladder starts (DailyLadder sets up its record): the flow's state of a new level,
+    /// with no level number.
+    void BeginDaily();
     /// The asynchronous level start; SetUp runs it without waiting.
     Task<> PrepareLevel(int level, GameMode mode);
     /// Play from the home screen: the highest open level, or a random one.

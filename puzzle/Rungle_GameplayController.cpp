@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/MovesChart.h"
 #include "data/PrefInfo.h"
 #include "data/StatController.h"
 #include "platform/AsciiText.h"
@@ -32,6 +33,19 @@ void Rungle_GameplayController::OnDestroy() {
 }
 
 void Rungle_GameplayController::SetupLevel(std::unique_ptr<Rungle_LevelData> data, int level, GameMode mode) {
+    filePlayDataPath = PlayedData::DefaultPath();
+    countsInStats_ = true;
+    Setup(std::move(data), level, mode);
+}
+
+void Rungle_GameplayController::SetupDaily(std::unique_ptr<Rungle_LevelData> data, const std::string& playedPath,
+                                           int day) {
+    filePlayDataPath = playedPath;
+    countsInStats_ = false;
+    Setup(std::move(data), day, GameMode::Rungle);
+}
+
+void Rungle_GameplayController::Setup(std::unique_ptr<Rungle_LevelData> data, int level, GameMode mode) {
     if (!data || data->listWord.size() < 2) {
         Log::Error("GAMEPLAY: a level record without a start and an end word; the board is left as it was");
         return;
@@ -148,10 +162,16 @@ int Rungle_GameplayController::OnWin() {
 void Rungle_GameplayController::CheckStat() {
     lastMove = currentWordIndex;
     lastBest = levelData_->best;
+    lastBestResult = Rungle_UI_Item_Manager::Grade(lastMove, lastBest);
+    if (countsInStats_) CountWin();
+    uiItemManager->UpdateBest(currentWordIndex);
+    lastReview = ReviewLadder();
+    currentWordIndex = -1;
+}
+
+void Rungle_GameplayController::CountWin() {
     const int level = level_;
     if (FireBaseManager::Instance) FireBaseManager::Instance->LogLevelEnd(level, mode_);
-
-    lastBestResult = Rungle_UI_Item_Manager::Grade(lastMove, lastBest);
     static constexpr const char* kPrefix[] = {"Best_", "Good_", "Great_"};
     if (FireBaseManager::Instance)
         FireBaseManager::Instance->LogEvent(FireBaseManager::WithLevel(kPrefix[lastBestResult], level));
@@ -165,9 +185,7 @@ void Rungle_GameplayController::CheckStat() {
     } else {
         Log::Error("GAMEPLAY: no statistics store in the scene; the win is not counted");
     }
-    uiItemManager->UpdateBest(currentWordIndex);
-    lastReview = ReviewLadder();
-    currentWordIndex = -1;
+    MovesChart::Add(GameModeName(mode_), lastMove - lastBest);
 }
 
 void Rungle_GameplayController::Replay() {

@@ -103,6 +103,9 @@ public:
     using GameplayControllerAbstract::SetupLevel;
     /// Takes the record of level `level` of `mode` to play; a null record is logged and ignored.
     void SetupLevel(std::unique_ptr<Rungle_LevelData> data, int level, GameMode mode);
+    /// The daily ladder's record: its chain in progress is kept in the file at `playedPath` under
+    /// the number `day`, and its win leaves the levels' statistics alone (the daily keeps its own).
+    void SetupDaily(std::unique_ptr<Rungle_LevelData> data, const std::string& playedPath, int day);
     /// The level in play and its mode, as the catalogue set it up; -1 before the first.
     int Level() const { return level_; }
     GameMode Mode() const { return mode_; }
@@ -146,6 +149,9 @@ private:
     void CheckSubmit(const std::string& word);
     void OnCurrentWordChanged();
     void CheckStat();
+    /// The win in the levels' statistics, chart and analytics.
+    void CountWin();
+    void Setup(std::unique_ptr<Rungle_LevelData> data, int level, GameMode mode);
     void ShowWarning(const std::string& text);
     void HideWarning();
     void StartFresh();
@@ -172,6 +178,8 @@ private:
     std::unique_ptr<Rungle_LevelData> levelData_;
     int level_ = -1;
     GameMode mode_ = GameMode::Rungle;
+    /// False for the daily ladder, whose win counts in figures of its own.
+    bool countsInStats_ = true;
     std::string startWord_;
     std::vector<std::string> chain_;
     std::vector<bool> hinted_;

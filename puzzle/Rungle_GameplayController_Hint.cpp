@@ -4,29 +4,22 @@
 // HintSearch, built once over the loaded word list while the game loads.
 #include <algorithm>
 
-#include "platform/Assets.h"
 #include "platform/Log.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
 #include "puzzle/ShortestLadders.h"
 #include "puzzle/WordController_Custom.h"
+#include "puzzle/WordListAsset.h"
 #include "services/FireBaseManager.h"
 
 namespace rungle {
 namespace {
 
-/// The words of a text asset, one a line, as the word list normalises them; empty (logged)
-/// when the asset is missing.
+/// A list of ordinary words; empty (logged) when the asset is missing.
 std::vector<std::string> LoadWordList(const std::string& name) {
-    auto text = Assets::LoadText(name);
-    if (!text) {
+    std::vector<std::string> words = LoadWordListAsset(name);
+    if (words.empty())
         Log::Error(Format("hint: no word list '%s'; hints choose among equal words in the order found", name.c_str()));
-        return {};
-    }
-    std::vector<std::string> words;
-    for (const std::string& entry : WordController_Custom::SplitEntries(*text))
-        if (std::string word = WordController_Custom::NormalizeEntry(entry); !word.empty()) words.push_back(word);
-    Assets::Release(name);
     return words;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/BoosterButton.h"
 #include "presentation/SoundManager.h"
 #include "puzzle/LevelManager.h"
@@ -59,8 +60,24 @@ void GameUI::SetupBoosterButton() {
 
 void GameUI::Update() {
     if (delayTimer > 0) delayTimer -= Time::deltaTime();
-    const bool random = LevelManager::Instance && LevelManager::Instance->isRandom;
+    const bool daily = GameController::Instance && GameController::Instance->isDaily;
+    const bool random = LevelManager::Instance && LevelManager::Instance->isRandom && !daily;
     if (randomTag && randomTag->activeSelf() != random) randomTag->SetActive(random);
+    if (skipButton && skipButton->gameObject().activeSelf() == daily) FollowDaily(daily);
+}
+
+void GameUI::FollowDaily(bool daily) {
+    // One ladder a day: nothing to skip to. Submit takes the room Skip leaves, so the row stays even.
+    skipButton->gameObject().SetActive(!daily);
+    GameObject* submit = gameObject().Find("Button_Submit");
+    auto* rt = submit ? submit->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return;
+    if (!submitSize_) submitSize_ = std::pair{rt->anchoredPosition, rt->sizeDelta};
+    const auto* skip = skipButton->gameObject().GetComponent<RectTransform>();
+    const float right = skip ? skip->offsetMax().x : submitSize_->first.x + submitSize_->second.x / 2;
+    const float left = submitSize_->first.x - submitSize_->second.x / 2;
+    rt->anchoredPosition.x = daily ? (left + right) / 2 : submitSize_->first.x;
+    rt->sizeDelta.x = daily ? right - left : submitSize_->second.x;
 }
 
 void GameUI::OpenShop() {

@@ -5,9 +5,12 @@
 // level's result card, shows the skipped level's best ladder after a skip, and asks before a
 // tapped earlier word takes the chain back. The word entry itself belongs to the puzzle. Knows
 // nothing of the rules.
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/Callbacks.h"
+#include "platform/Math.h"
 #include "platform/Sequence.h"
 #include "screens/Panel.h"
 
@@ -67,6 +70,10 @@ private:
     void OpenShop();
     /// Skips through the level flow and shows the skipped level's ladder over the next one.
     void SkipShowingLadder(GameController* flow);
+    /// Hides Skip in the daily ladder and lets Submit take its room; puts both back after.
+    void FollowDaily(bool daily);
+    /// Submit's own place and size, taken the first time the daily moves it.
+    std::optional<std::pair<Vec2, Vec2>> submitSize_;
     SequenceHandle share_;
     CallbackId hintListener_ = 0;
     CallbackId skipListener_ = 0;

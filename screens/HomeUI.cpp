@@ -6,8 +6,10 @@
 #include "flow/GameController.h"
 #include "platform/ui/DebugUI.h"
 #include "presentation/SoundManager.h"
+#include "screens/DailyUI.h"
 #include "screens/MessageUI.h"
 #include "screens/SettingUI.h"
+#include "screens/StatsUI.h"
 
 namespace rungle {
 
@@ -25,6 +27,18 @@ void HomeUI::Button_Setting() {
 void HomeUI::Button_ComingSoon() {
     SoundManager::Play(SFX::clickSFX);
     if (MessageUI::Instance) MessageUI::Instance->SetupComingSoon();
+}
+
+void HomeUI::Button_Daily() {
+    SoundManager::Play(SFX::clickSFX);
+    if (!DailyUI::Instance) return;
+    DailyUI::Instance->Active();
+    Deactive();
+}
+
+void HomeUI::Button_Stats() {
+    SoundManager::Play(SFX::clickSFX);
+    if (StatsUI::Instance) StatsUI::Instance->Active();
 }
 
 void HomeUI::Button_ShopSkin() {

@@ -1,5 +1,6 @@
 #include "services/LocalClock.h"
 
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/Application.h"
@@ -13,8 +14,12 @@ DateTime LocalClock::Now() {
     std::string fixed = Application::SceneValue("localClock");
     if (!fixed.empty()) {
         DateTime start = Converter::StringToDate(fixed);
+        // Pinned at a moment of the run (the driver's "clock"); a restart runs it from the start again.
+        double sinceSec = std::atof(Application::SceneValue("localClockSinceSec", "0").c_str());
+        const double nowSec = Time::realtimeSinceStartup();
+        if (!(sinceSec >= 0 && sinceSec <= nowSec)) sinceSec = 0;
         if (start != Converter::MinDate())
-            return start + milliseconds{std::int64_t(Time::realtimeSinceStartup() * 1000.0)};
+            return start + milliseconds{std::int64_t((nowSec - sinceSec) * 1000.0)};
     }
     auto nowMs = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     return FromUnixMs(nowMs);

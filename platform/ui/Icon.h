@@ -18,6 +18,8 @@ public:
     static constexpr uint32_t SHARE = 0xE80D;
     static constexpr uint32_t REPLAY = 0xE042;
     static constexpr uint32_t LIGHTBULB = 0xE0F0;
+    static constexpr uint32_t ARROW_DOWN = 0xE5DB;
+    static constexpr uint32_t BAR_CHART = 0xE26B;
 
     /// The code point as UTF-8, the text to give the label.
     static std::string Text(uint32_t codepoint) {

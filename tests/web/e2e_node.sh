@@ -43,7 +43,7 @@ run_script() {
 }
 export -f run_script
 
-printf '%s\n' "${scripts[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_script "$@"' _ {}
+printf '%s\n' "${scripts[@]}" | xargs -P "${RUNGLE_JOBS:-$(nproc)}" -I{} bash -c 'run_script "$@"' _ {}
 cat "$WORK"/*.result | grep -v '^SAME' | sed 's/^FAIL /e2e-node: /'
 shots=$(cat "$WORK"/*.result | grep -c -e '^SAME' -e 'differs')
 same=$(cat "$WORK"/*.result | grep -c '^SAME')

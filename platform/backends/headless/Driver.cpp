@@ -303,6 +303,16 @@ void Driver::Screen(const Line& l) {
 
 void Driver::TimeScale(const Line& l) { Time::SetTimeScale(float(Between(l.w[1], 0, kMaxTimeScale, "the time scale"))); }
 
+void Driver::Clock(const Line& l) {
+    // clock DDMMYYYY HHMMSS: the local clock jumps there now and runs on with real time.
+    auto digits = [](const std::string& s, size_t n) {
+        return s.size() == n && s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!digits(l.w[1], 8) || !digits(l.w[2], 6)) Bad("clock DDMMYYYY HHMMSS");
+    Application::SetSceneValue("localClock", l.w[1] + " " + l.w[2]);
+    Application::SetSceneValue("localClockSinceSec", Format("%.6f", Time::realtimeSinceStartup()));
+}
+
 void Driver::Ad(const Line& l) {
     if (l.w[1] != "complete" && l.w[1] != "close") Bad("ad complete|close");
     if (!MediationService::DriverCommand(l.w[1])) Fail("no advertisement is on screen");
@@ -310,6 +320,8 @@ void Driver::Ad(const Line& l) {
 }
 
 void Driver::Restart(const Line&) {
+    // Real time starts again with the new run: a pinned clock runs on from where it was pinned.
+    Application::SetSceneValue("localClockSinceSec", "0");
     hooks_.shutdown();
     hooks_.boot();
     RunFrames(1);
@@ -362,6 +374,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"lowmemory", 0, &Driver::AppEvent},
         {"screen", 2, &Driver::Screen},
         {"timescale", 1, &Driver::TimeScale},
+        {"clock", 2, &Driver::Clock},
         {"ad", 1, &Driver::Ad},
         {"restart", 0, &Driver::Restart},
         {"dump", 0, &Driver::DumpCommand},

@@ -77,6 +77,7 @@ private:
     void AppEvent(const Line&);
     void Screen(const Line&);
     void TimeScale(const Line&);
+    void Clock(const Line&);
     void Ad(const Line&);
     void Restart(const Line&);
     void DumpCommand(const Line&);
