@@ -1,9 +1,10 @@
-// Hint search speed on the game's word list: a typical level, the farthest pair of words, and an
-// end word that cannot be reached (the whole part of the list around the start word is visited),
-// each beside the plain string search it replaces. The "allocs" counter is heap allocations per
-// search (the chain's vector is reused, as the game can). Beside them, counting every shortest
-// chain for the same pairs (the win screen's "n shortest ladders") and the whole look back on a
-// won level. Run: rungle_bench --benchmark_filter='Find|Ladders|Review'
+// Hint search speed on the game's word list: a typical level, the farthest pair of words, an end
+// word that cannot be reached (the plain search visits the whole part of the list around the
+// start word) and the slowest pair found by timing them all, each beside the plain string search
+// it replaces. The "allocs" counter is heap allocations per search (the chain's vector is reused,
+// as the game can). Beside them, counting every shortest chain for the same pairs (the win
+// screen's "n shortest ladders") and the whole look back on a won level.
+// Run: rungle_bench --benchmark_filter='Find|Ladders|Review'
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -87,6 +88,9 @@ struct Fixture {
     /// The ends of level 120 of the game: six moves.
     std::pair<std::string, std::string> typical = LevelEnds(120);
     std::pair<std::string, std::string> farthest, unreachable;
+    /// The slowest search found when timing every pair of the list (the search meets late and
+    /// orders many chains of equal length).
+    std::pair<std::string, std::string> slowest{"glia", "ripe"};
 
     Fixture() {
         const WordGraph& graph = search.Graph();
@@ -152,6 +156,7 @@ void RunPlain(benchmark::State& state, std::pair<std::string, std::string> Fixtu
 void BM_Find_Typical(benchmark::State& s) { RunFind(s, &Fixture::typical); }
 void BM_Find_Farthest(benchmark::State& s) { RunFind(s, &Fixture::farthest); }
 void BM_Find_Unreachable(benchmark::State& s) { RunFind(s, &Fixture::unreachable); }
+void BM_Find_Slowest(benchmark::State& s) { RunFind(s, &Fixture::slowest); }
 void BM_FindPlain_Typical(benchmark::State& s) { RunPlain(s, &Fixture::typical); }
 void BM_FindPlain_Farthest(benchmark::State& s) { RunPlain(s, &Fixture::farthest); }
 void BM_FindPlain_Unreachable(benchmark::State& s) { RunPlain(s, &Fixture::unreachable); }
@@ -192,6 +197,7 @@ void BM_Review_Typical(benchmark::State& state) {
 BENCHMARK(BM_Find_Typical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Find_Farthest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Find_Unreachable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Find_Slowest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPlain_Typical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPlain_Farthest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPlain_Unreachable)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <tuple>
 
 #include "platform/AsciiText.h"
 #include "puzzle/WordFindData.h"
@@ -11,51 +13,109 @@ namespace {
 
 bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 
+int32_t Key(int32_t point, uint8_t tieClass) { return (point + 1) * 4 + tieClass; }
+
 }  // namespace
 
-/// One found word. Nodes are stored in queue order, so the queue is a cursor into the list.
-/// Twelve bytes: the hot loop writes one for every word it looks at.
-struct HintSearch::Node {
-    int32_t id;
-    int32_t dad;  ///< index of the node it was reached from; -1 for the start word
-    int32_t key;  ///< (point + 1) * 4 + tie class: the order among new neighbours
+/// A search's working memory, made once with the index so that a search allocates nothing.
+/// Marks are stamps: a word or group counts as marked in this search when its stamp is at least
+/// `base`, which every search moves past the last one's, so nothing is cleared between searches.
+/// A distance is kept as base + distance.
+struct HintSearch::Memory {
+    explicit Memory(const WordGraph& graph)
+        : span(uint32_t(graph.Size()) + 2), forward(size_t(graph.Size()), 0), backward(forward), inChain(forward),
+          rank(size_t(graph.Size())), parent(rank), forwardQueue(rank), backwardQueue(rank), chainWords(rank),
+          levelBegin(size_t(graph.Size()) + 2), levelEnd(levelBegin), order(size_t(graph.Size())),
+          forwardGroup(size_t(graph.GroupCount()), 0), backwardGroup(forwardGroup), first(size_t(graph.Size())) {}
 
-    int32_t Point() const { return (key >> 2) - 1; }
-    static int32_t Key(int32_t point, uint8_t tieClass) { return (point + 1) * 4 + tieClass; }
+    void NewSearch() {
+        if (base > std::numeric_limits<uint32_t>::max() - 2 * span) {
+            for (auto* marks : {&forward, &backward, &inChain, &forwardGroup, &backwardGroup})
+                std::fill(marks->begin(), marks->end(), 0);
+            base = 0;
+        }
+        base += span;
+    }
+
+    /// The order of a word among the new neighbours of its parent's level: the parent's place in
+    /// the queue, then the point and tie class, then the letter position and the letter.
+    struct Order {
+        int32_t parentRank, key, position;
+        char letter;
+        int32_t id;
+        bool operator<(const Order& o) const {
+            return std::tie(parentRank, key, position, letter) < std::tie(o.parentRank, o.key, o.position, o.letter);
+        }
+    };
+    /// A start word's neighbour, in the order found.
+    struct First {
+        int32_t id, key;
+    };
+
+    const uint32_t span;  ///< more than any distance
+    uint32_t base = 0;
+    /// Per word: distance from the start word's neighbours (1 for them) and to the end word;
+    /// the level of a word on a shortest chain (inChain); and for those, the place in the queue
+    /// of the level and the word it is reached from.
+    std::vector<uint32_t> forward, backward, inChain;
+    std::vector<int32_t> rank, parent;
+    /// Words found from either side, level after level; the words of shortest chains, by level.
+    std::vector<int32_t> forwardQueue, backwardQueue, chainWords;
+    std::vector<size_t> levelBegin, levelEnd;
+    std::vector<Order> order;
+    /// Per group: read in this search, from either side.
+    std::vector<uint32_t> forwardGroup, backwardGroup;
+    std::vector<First> first;
 };
 
-/// The state of one search; lives for one call of Find.
+/// One search; lives for one call of FindInto.
+///
+/// The chain is the one a plain breadth-first search from the start word gives, with its queue
+/// order: level by level, and within a level by the parent's place in the queue, then point and
+/// tie class, then letter position and letter (the order a node finds its new neighbours in,
+/// sorted stably by point). The end word is reached through its neighbour one level up that
+/// stands first in that queue, and so on back. All of that is decided within the words on
+/// shortest chains: the first-queued neighbour of such a word one level up lies on one too.
+/// So the search runs from both ends until they meet, which visits a small part of the list,
+/// collects the words of all shortest chains, and orders only those, level by level.
 class HintSearch::Run {
 public:
     Run(const HintSearch& search, const std::string& word1, const std::string& word2)
-        : graph_(*search.graph_), tieClass_(search.tieClass_), word1_(word1), word2_(word2),
-          target_(graph_.Id(word2)), visited_(search.visited_.get()), groupDone_(search.groupDone_.get() + 1),
-          nodes_(search.nodes_.get()), open_(search.open_.get()) {}
+        : graph_(*search.graph_), tieClass_(search.tieClass_), m_(*search.memory_), word1_(word1), word2_(word2),
+          target_(graph_.Id(word2)) {}
 
     void Go(std::vector<std::string>& chain) {
         chain.clear();
         // A word outside the graph is never formed, and steps keep the length, so nothing
         // could reach these.
         if (target_ == WordGraph::kNone || word1_.size() != word2_.size()) return;
-        std::fill_n(visited_, size_t(graph_.Size()), false);
-        std::fill_n(groupDone_, size_t(graph_.GroupCount()), false);
-        groupDone_[WordGraph::kNone] = true;
-        nodes_[count_++] = {WordGraph::kNone, -1, 0};
+        m_.NewSearch();
         ExpandStart();
-        if (found_ < 0 && !TargetReachable()) return;
-        if (found_ < 0) SortFrom(1);
-        for (size_t head = 1; found_ < 0 && head < count_; ++head) Expand(int32_t(head));
-        if (found_ >= 0) Chain(chain);
+        if (targetFirst_) {
+            chain.push_back(word2_);
+            chain.push_back(word1_);
+            return;
+        }
+        if (!TargetReachable()) return;
+        SortFirst();
+        if (!Meet()) return;
+        CollectChains();
+        RankLevels();
+        for (int32_t v = target_;; v = m_.parent[size_t(v)]) {
+            chain.push_back(graph_.Word(v));
+            if (m_.inChain[size_t(v)] == m_.base + 1) break;
+        }
+        chain.push_back(word1_);
     }
 
 private:
-    /// The start word is not marked found, so when it is in the list it finds itself: in its
-    /// group at the first position holding a letter, in alphabetical place.
+    /// The first level: every word one letter from the start word, the start word itself
+    /// included when it is in the list (it finds itself at the first position holding a letter).
     void ExpandStart() {
         const std::string start = AsciiLower(word1_);
         const int32_t startId = graph_.Id(start);
         if (startId == WordGraph::kNone) return ExpandStartByName(start);
-        for (int p = 0; p < int(start.size()) && found_ < 0; ++p) {
+        for (int p = 0; p < int(start.size()) && !targetFirst_; ++p) {
             const int32_t group = graph_.GroupOf(startId, p);
             if (group == WordGraph::kNone) {
                 // The graph drops a group holding only the start word; it still finds itself.
@@ -63,13 +123,12 @@ private:
                 continue;
             }
             for (int32_t v : graph_.Members(group)) Discover(v);
-            groupDone_[size_t(group)] = true;
         }
     }
 
     /// A start word not in the list has no place in the graph: form its candidates as strings.
     void ExpandStartByName(std::string candidate) {
-        for (int p = 0; p < int(candidate.size()) && found_ < 0; ++p) {
+        for (int p = 0; p < int(candidate.size()) && !targetFirst_; ++p) {
             const char kept = candidate[size_t(p)];
             for (const char* c = kLowerLetters; *c; ++c) {
                 candidate[size_t(p)] = *c;
@@ -79,108 +138,179 @@ private:
         }
     }
 
+    void Discover(int32_t id) {
+        if (m_.forward[size_t(id)] >= m_.base || targetFirst_) return;
+        m_.forward[size_t(id)] = m_.base + 1;
+        m_.first[firstCount_++] = {id, Key(GetPoint(graph_.Word(id), word2_), tieClass_[size_t(id)])};
+        targetFirst_ = id == target_;
+    }
+
     /// The search goes on from the start word's neighbours and visits their parts of the
     /// graph in full: an end word in none of them is known unreachable without the walk.
     bool TargetReachable() const {
         const int32_t part = graph_.Part(target_);
-        for (size_t i = 1; i < count_; ++i)
-            if (graph_.Part(nodes_[i].id) == part) return true;
+        for (size_t i = 0; i < firstCount_; ++i)
+            if (graph_.Part(m_.first[i].id) == part) return true;
         return false;
     }
 
-    /// The hot loop. A group is read once per search: after that every word of it is found,
-    /// so any later node sharing it would find nothing new there. That also skips the position
-    /// a node was reached by, whose group its parent read. The point of a neighbour follows
-    /// from its parent's, as only the free letter differs.
-    ///
-    /// Whether a group is new is a coin toss the processor cannot learn, so the positions
-    /// worth reading are gathered without a branch first (a missing group, kNone, reads the
-    /// always-set flag before the others), and only those are walked.
-    void Expand(int32_t index) {
-        const Node node = nodes_[size_t(index)];
-        const size_t begin = count_;
-        bool* const visited = visited_;
-        bool* const groupDone = groupDone_;
-        const uint8_t* const tieClass = tieClass_.data();
-        const char* const word = graph_.Letters(node.id);
-        const int32_t* const groups = graph_.Groups(node.id);
-        const int length = graph_.Length(node.id);
-        const int32_t target = target_;
-        const int32_t point = node.Point();
-        Node* const out = nodes_;
-        size_t count = count_;
-        for (int p = 0; p < length; ++p) {
-            const int32_t group = groups[p];
-            if (groupDone[group]) continue;
-            groupDone[group] = true;
-            const char wanted = word2_[size_t(p)];
-            const int32_t base = point - (word[p] == wanted);
-            const int32_t* ids = graph_.Members(group).data();
-            const char* letters = graph_.MemberLetters(group).data();
-            const size_t members = graph_.Members(group).size();
-            for (size_t m = 0; m < members; ++m) {
-                // Most members were found already, at random: rather than branch on it, write
-                // each into the next free slot and keep it only when it is new.
-                const int32_t v = ids[m];
-                out[count] = {v, index, Node::Key(base + (letters[m] == wanted), tieClass[v])};
-                count += !visited[v];
-                visited[v] = true;
-                // The end word is met once only, so meeting it means it is new.
-                if (v == target) {
-                    count_ = count;
-                    found_ = int32_t(count - 1);
-                    return;
+    /// The first level's queue order: by point and tie class, stably (insertion sort; a
+    /// handful of words). It starts the forward queue and ranks the first level.
+    void SortFirst() {
+        auto* first = m_.first.data();
+        for (size_t i = 1; i < firstCount_; ++i) {
+            const Memory::First moving = first[i];
+            size_t j = i;
+            for (; j > 0 && first[j - 1].key > moving.key; --j) first[j] = first[j - 1];
+            first[j] = moving;
+        }
+        for (size_t i = 0; i < firstCount_; ++i) {
+            m_.forwardQueue[i] = first[i].id;
+            m_.rank[size_t(first[i].id)] = int32_t(i);
+        }
+    }
+
+    /// A queue of one side: the words of its last level are [begin, end), at distance `level`.
+    struct Side {
+        std::vector<int32_t>& queue;
+        std::vector<uint32_t>& distance;
+        std::vector<uint32_t>& groupRead;
+        const std::vector<uint32_t>& other;
+        size_t begin = 0, end = 0;
+        uint32_t level = 0;
+    };
+
+    /// Grows the smaller side a level at a time until a word is reached from both; false if a
+    /// side runs dry first.
+    bool Meet() {
+        Side forward{m_.forwardQueue, m_.forward, m_.forwardGroup, m_.backward, 0, firstCount_, 1};
+        Side backward{m_.backwardQueue, m_.backward, m_.backwardGroup, m_.forward, 0, 1, 0};
+        m_.backwardQueue[0] = target_;
+        m_.backward[size_t(target_)] = m_.base;
+        bool met = false;
+        while (!met) {
+            // Both sides lie in the end word's part (TargetReachable), so neither should run dry.
+            Side& side = forward.end - forward.begin <= backward.end - backward.begin ? forward : backward;
+            if (side.begin == side.end) return false;
+            met = GrowLevel(side);
+        }
+        distance_ = forward.level + backward.level;
+        meetLevel_ = forward.level;
+        meetBegin_ = forward.begin;
+        meetEnd_ = forward.end;
+        return true;
+    }
+
+    /// Every group is read once per side: after that all its words are found from that side.
+    bool GrowLevel(Side& side) {
+        const uint32_t base = m_.base, next = base + side.level + 1;
+        size_t count = side.end;
+        bool met = false;
+        for (size_t i = side.begin; i < side.end; ++i) {
+            const int32_t u = side.queue[i];
+            const int32_t* groups = graph_.Groups(u);
+            for (int p = 0; p < graph_.Length(u); ++p) {
+                const int32_t group = groups[p];
+                if (group == WordGraph::kNone || side.groupRead[size_t(group)] >= base) continue;
+                side.groupRead[size_t(group)] = base;
+                for (int32_t v : graph_.Members(group)) {
+                    if (side.distance[size_t(v)] >= base) continue;
+                    side.distance[size_t(v)] = next;
+                    side.queue[count++] = v;
+                    met |= side.other[size_t(v)] >= base;
                 }
             }
         }
-        count_ = count;
-        SortFrom(begin);
+        side.begin = side.end;
+        side.end = count;
+        ++side.level;
+        return met;
     }
 
-    /// Used for the start word's neighbours only.
-    void Discover(int32_t id) {
-        if (visited_[size_t(id)] || found_ >= 0) return;
-        visited_[size_t(id)] = true;
-        nodes_[count_++] = {id, 0, Node::Key(GetPoint(graph_.Word(id), word2_), tieClass_[size_t(id)])};
-        // The chain is fixed once the end word is found; taking it out of the queue later
-        // would give the same one.
-        if (id == target_) found_ = int32_t(count_ - 1);
+    /// The words of all shortest chains, level by level (1 to distance_): the forward queue's
+    /// last level where the backward side reached it, then down by forward distance and up by
+    /// backward distance, each level the neighbours of the one before at the right distance.
+    void CollectChains() {
+        const uint32_t base = m_.base;
+        size_t count = 0;
+        auto open = [&](uint32_t level) { m_.levelBegin[level] = m_.levelEnd[level] = count; };
+        auto add = [&](uint32_t level, int32_t v) {
+            m_.inChain[size_t(v)] = base + level;
+            m_.chainWords[count++] = v;
+            m_.levelEnd[level] = count;
+        };
+        open(meetLevel_);
+        for (size_t i = meetBegin_; i < meetEnd_; ++i) {
+            const int32_t v = m_.forwardQueue[i];
+            if (m_.backward[size_t(v)] == base + (distance_ - meetLevel_)) add(meetLevel_, v);
+        }
+        auto grow = [&](uint32_t from, uint32_t to, const std::vector<uint32_t>& distance, uint32_t wanted) {
+            open(to);
+            for (size_t i = m_.levelBegin[from]; i < m_.levelEnd[from]; ++i)
+                ForEachNeighbour(m_.chainWords[i], [&](int32_t u) {
+                    if (distance[size_t(u)] == base + wanted && m_.inChain[size_t(u)] < base) add(to, u);
+                });
+        };
+        for (uint32_t level = meetLevel_; level > 1; --level) grow(level, level - 1, m_.forward, level - 1);
+        for (uint32_t level = meetLevel_; level < distance_; ++level)
+            grow(level, level + 1, m_.backward, distance_ - level - 1);
     }
 
-    /// Stable insertion sort by key: the ranges are a handful of words.
-    void SortFrom(size_t begin) {
-        for (size_t i = begin + 1; i < count_; ++i) {
-            Node moving = nodes_[i];
-            size_t j = i;
-            for (; j > begin && nodes_[j - 1].key > moving.key; --j) nodes_[j] = nodes_[j - 1];
-            nodes_[j] = moving;
+    /// From level 2 on: each word's parent is its first-queued neighbour one level up; the
+    /// level is then put in queue order (Memory::Order) and ranked.
+    void RankLevels() {
+        const uint32_t base = m_.base;
+        for (uint32_t level = 2; level <= distance_; ++level) {
+            const size_t begin = m_.levelBegin[level], end = m_.levelEnd[level];
+            for (size_t i = begin; i < end; ++i) {
+                const int32_t v = m_.chainWords[i];
+                int32_t parent = WordGraph::kNone;
+                ForEachNeighbour(v, [&](int32_t u) {
+                    if (m_.inChain[size_t(u)] == base + level - 1 &&
+                        (parent == WordGraph::kNone || m_.rank[size_t(u)] < m_.rank[size_t(parent)]))
+                        parent = u;
+                });
+                m_.parent[size_t(v)] = parent;
+                m_.order[i - begin] = OrderOf(v, parent);
+            }
+            std::sort(m_.order.begin(), m_.order.begin() + ptrdiff_t(end - begin));
+            for (size_t k = 0; k < end - begin; ++k) m_.rank[size_t(m_.order[k].id)] = int32_t(k);
         }
     }
 
-    void Chain(std::vector<std::string>& ans) const {
-        for (int32_t i = found_; i >= 0; i = nodes_[size_t(i)].dad)
-            ans.push_back(i == 0 ? word1_ : graph_.Word(nodes_[size_t(i)].id));
+    Memory::Order OrderOf(int32_t v, int32_t parent) const {
+        const char* word = graph_.Letters(v);
+        const char* from = graph_.Letters(parent);
+        int p = 0;
+        while (word[p] == from[p]) ++p;
+        return {m_.rank[size_t(parent)], Key(GetPoint(graph_.Word(v), word2_), tieClass_[size_t(v)]), p, word[p], v};
+    }
+
+    template <typename F>
+    void ForEachNeighbour(int32_t v, F&& visit) const {
+        const int32_t* groups = graph_.Groups(v);
+        for (int p = 0; p < graph_.Length(v); ++p)
+            if (groups[p] != WordGraph::kNone)
+                for (int32_t u : graph_.Members(groups[p]))
+                    if (u != v) visit(u);
     }
 
     const WordGraph& graph_;
     const std::vector<uint8_t>& tieClass_;
+    Memory& m_;
     const std::string& word1_;
     const std::string& word2_;
     const int32_t target_;
-    /// The search's own buffers (see HintSearch), cleared here rather than allocated.
-    bool* const visited_;
-    bool* const groupDone_;  ///< indexed by group, and by kNone (-1), always set
-    Node* const nodes_;
-    int* const open_;
-    size_t count_ = 0;
-    int32_t found_ = -1;
+    size_t firstCount_ = 0;
+    bool targetFirst_ = false;
+    uint32_t distance_ = 0, meetLevel_ = 0;
+    size_t meetBegin_ = 0, meetEnd_ = 0;
 };
 
 HintSearch::HintSearch(const std::vector<std::string>& words, const std::vector<std::string>& common,
                        const std::vector<std::string>& commonEasy)
     : graph_(std::make_unique<WordGraph>(words)), tieClass_(size_t(graph_->Size()), 2),
-      visited_(new bool[size_t(graph_->Size())]), groupDone_(new bool[size_t(graph_->GroupCount()) + 1]),
-      nodes_(new Node[size_t(graph_->Size()) + 2]), open_(new int[size_t(graph_->MaxLength())]) {
+      memory_(std::make_unique<Memory>(*graph_)) {
     for (const std::string& w : common)
         if (int32_t id = graph_->Id(w); id != WordGraph::kNone) tieClass_[size_t(id)] = 1;
     for (const std::string& w : commonEasy)

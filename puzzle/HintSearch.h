@@ -14,6 +14,10 @@
 // The puzzle controller waits one frame after the first expansion before the rest of the search;
 // the result does not depend on when the frame passes, so Find runs the whole search at once and
 // the controller's FindPath yields one frame around it.
+//
+// Find gives the chain that search gives without walking its whole queue: it searches from both
+// ends until they meet and puts only the words of shortest chains in that queue order (see Run
+// in the source).
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -37,7 +41,8 @@ public:
     /// entries); empty when word2 cannot be reached. word1 need not be in the list and may hold
     /// capitals (its neighbours are formed in lower case); word2 is compared exactly, so a word2
     /// with capitals is never reached. Searching a word from itself gives {w, w} when w is in
-    /// the list. About 20 us for a typical level, under 40 us when the whole list is visited.
+    /// the list. A few microseconds; an end word in another part of the list is known unreachable at
+    /// once.
     /// One search at a time: the searches share the buffers made with the index.
     std::vector<std::string> Find(const std::string& word1, const std::string& word2) const;
     /// The same into `chain`, which is emptied first: with room for the chain already there,
@@ -47,19 +52,14 @@ public:
     const WordGraph& Graph() const { return *graph_; }
 
 private:
-    struct Node;
+    struct Memory;
     class Run;
 
     std::unique_ptr<WordGraph> graph_;
     /// Per word id: 0 common-easy, 1 common, 2 any other word.
     std::vector<uint8_t> tieClass_;
-    /// A search's working memory, made once with the index: found words (by id), groups read
-    /// (by group, after one flag for kNone), the queue of found nodes (at most every word, the
-    /// start word and one spare) and the positions of one word still to read.
-    std::unique_ptr<bool[]> visited_;
-    std::unique_ptr<bool[]> groupDone_;
-    std::unique_ptr<Node[]> nodes_;
-    std::unique_ptr<int[]> open_;
+    /// The working memory every search reuses.
+    std::unique_ptr<Memory> memory_;
 };
 
 /// The same search written plainly, step by step, over strings and a set of words:

@@ -25,7 +25,6 @@ WordGraph::WordGraph(const std::vector<std::string>& words) {
     slotBegin_.reserve(words.size() + 1);
     for (const std::string& word : words) {
         if (!IsLowerCase(word) || ids_.count(word)) continue;
-        maxLength_ = std::max(maxLength_, int(word.size()));
         ids_.emplace(word, int32_t(words_.size()));
         words_.push_back(word);
         slotBegin_.push_back(uint32_t(letters_.size()));

@@ -44,8 +44,6 @@ public:
     int32_t GroupOf(int32_t id, int position) const { return slotGroup_[slotBegin_[size_t(id)] + size_t(position)]; }
     /// The groups of the word `id` at each of its positions, kNone where it has no neighbour.
     const int32_t* Groups(int32_t id) const { return slotGroup_.data() + slotBegin_[size_t(id)]; }
-    /// The length of the longest word.
-    int MaxLength() const { return maxLength_; }
     /// The words of a group in alphabetical order of the free letter; `id` itself is one of
     /// them when it has a letter a..z there.
     std::span<const int32_t> Members(int32_t group) const {
@@ -72,7 +70,6 @@ private:
     void FindParts();
 
     std::vector<std::string> words_;
-    int maxLength_ = 0;
     std::unordered_map<std::string, int32_t, Hash, std::equal_to<>> ids_;
     /// Word id -> its first slot; a word has one slot per letter, and one extra entry at the end
     /// bounds the last word. A slot holds the word's letter there and its group there.

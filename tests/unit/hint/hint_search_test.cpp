@@ -97,6 +97,10 @@ TEST_F(HintSearchOnGameWords, GivesTheSameChainsAsThePlainSearch) {
     // Start words the list lacks, start words with capitals, and a word searched from itself.
     pairs.insert(pairs.end(), {{"qold", "warm"}, {"COLD", "warm"}, {"Cold", "cord"}, {"zzzz", "cold"},
                                {"cold", "cold"}, {"cold", "Warm"}, {"co1d", "cord"}, {"", "cold"}});
+    // The search meets in the middle: the farthest pair (18 moves) and, both ways round, pairs
+    // whose searches met late (many chains of equal length to order).
+    pairs.insert(pairs.end(), {{"adit", "tizz"}, {"tizz", "adit"}, {"oyez", "eave"}, {"eave", "oyez"},
+                               {"glia", "ripe"}, {"ripe", "glia"}, {"caky", "flue"}, {"fumy", "knur"}, {"Fumy", "knap"}});
     for (const auto& [a, b] : pairs) ExpectSameChain(*searches, a, b);
 }
 
