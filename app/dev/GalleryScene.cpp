@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/UiKit.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Animator.h"
@@ -20,9 +21,13 @@
 namespace rungle {
 namespace {
 
-// The light look: warm paper, ink, one accent; the dark card uses the same accent.
-constexpr unsigned PAPER = 0xF4F1EA, INK = 0x1E2230, MUTED = 0x5B6070, ACCENT = 0x2A66D1, TRACK = 0xDCD6CA;
-constexpr unsigned NIGHT = 0x1E2230, NIGHT_INK = 0xE9ECF5;
+// The game's one palette (UiKit): paper, ink and the accent; the soft grey for tracks and lanes;
+// the dark look's card and ink for the dark card, which keeps the same accent.
+using ui::ACCENT;
+using ui::INK;
+using ui::MUTED;
+using ui::PAPER;
+constexpr unsigned TRACK = ui::SOFT, NIGHT = ui::CARD_DARK, NIGHT_INK = ui::INK_DARK;
 
 GameObject& Box(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
     GameObject& o = parent.AddChild(name);
