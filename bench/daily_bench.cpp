@@ -3,36 +3,18 @@
 // changes while the game runs). Run: rungle_bench --benchmark_filter=Daily
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "data/DailyStats.h"
 #include "puzzle/DailyPick.h"
+#include "tests/unit/daily/GameLists.h"
 
 namespace rungle {
 namespace {
 
-std::vector<std::string> ReadWords(const std::string& name) {
-    std::ifstream in(std::string(RUNGLE_SOURCE_DIR) + "/assets/words/" + name);
-    std::vector<std::string> words;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) words.push_back(line);
-    return words;
-}
-
-/// The start and end words of the 275 levels, read and parsed from their files as the game does.
-std::vector<std::string> LevelEnds() {
-    std::vector<std::string> ends;
-    for (int level = 1; level <= 275; ++level) {
-        std::ifstream in(std::string(RUNGLE_SOURCE_DIR) + "/assets/Rungle/Level " + std::to_string(level) + ".json");
-        auto list = nlohmann::json::parse(in).at("listWord").get<std::vector<std::string>>();
-        ends.push_back(list.front());
-        ends.push_back(list.back());
-    }
-    return ends;
-}
+using test::LevelEnds;
+using test::ReadWords;
 
 struct Lists {
     std::vector<std::string> words = ReadWords("accepted.txt"), common = ReadWords("common.txt"),

@@ -84,6 +84,15 @@ int DailyLadder::DayNumber(const std::string& date) {
     return number;
 }
 
+std::string DailyLadder::CardTitle(const std::string& date) {
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (DailyStats::DayBefore(date).empty()) return "Daily ladder " + date;  // no date: shown as it is
+    const int month = std::stoi(date.substr(5, 2));
+    return "Daily ladder " + std::to_string(std::stoi(date.substr(8, 2))) + " " + kMonths[month - 1] + " " +
+           date.substr(0, 4);
+}
+
 std::string DailyLadder::Today() const { return DailyStats::DateOf(clock()); }
 
 double DailyLadder::SecondsToNextDay() const {

@@ -55,6 +55,8 @@ public:
     /// Play went back to the numbered levels.
     void Leave() { playing_ = false; }
 
+    /// "Daily ladder 24 Dec 2026" for "2026-12-24": the result card's title.
+    static std::string CardTitle(const std::string& date);
     /// The data folder's "DailyPlayed.dat".
     static std::string PlayedPath();
     /// 20261224 for "2026-12-24": the day's number in the saved chain's record.

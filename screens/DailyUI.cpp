@@ -7,7 +7,6 @@
 #include "data/DailyStats.h"
 #include "flow/DailyLadder.h"
 #include "flow/GameController.h"
-#include "platform/Clipboard.h"
 #include "platform/GameObject.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
@@ -21,6 +20,7 @@
 #include "presentation/SoundManager.h"
 #include "screens/CoinReward.h"
 #include "screens/HomeUI.h"
+#include "screens/ShareSheet.h"
 #include "screens/StatsUI.h"
 
 namespace rungle {
@@ -42,15 +42,6 @@ std::string LongDate(DateTime t) {
     const weekday wd{day};
     return std::string(kDays[wd.c_encoding()]) + " " + std::to_string(unsigned(ymd.day())) + " " +
            kMonths[unsigned(ymd.month()) - 1];
-}
-
-/// "24 Dec 2026" for "2026-12-24"; the text itself when it is no date.
-std::string CardDate(const std::string& date) {
-    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    if (DailyStats::DayBefore(date).empty()) return date;
-    const int month = std::stoi(date.substr(5, 2));
-    return std::to_string(std::stoi(date.substr(8, 2))) + " " + kMonths[month - 1] + " " + date.substr(0, 4);
 }
 
 std::string Moves(int n) { return std::to_string(n) + (n == 1 ? " move" : " moves"); }
@@ -164,7 +155,7 @@ std::string DailyUI::ShareText() const {
     const std::string date = Prefs::GetString(DailyStats::LAST_WON);
     if (date.empty()) return {};
     ResultCard card;
-    card.title = "Daily ladder " + CardDate(date);
+    card.title = DailyLadder::CardTitle(date);
     card.moves = Prefs::GetInt(DailyStats::LAST_MOVES, 0);
     card.best = Prefs::GetInt(DailyStats::LAST_BEST, 0);
     card.finished = true;
@@ -183,9 +174,7 @@ void DailyUI::Button_Share() {
     SoundManager::Play(SFX::clickSFX);
     const std::string text = ShareText();
     if (text.empty()) return;
-    const bool copied = Clipboard::SetText(text);
-    Log::Info(std::string("Share result: ") + (copied ? "Completed" : "Failed") + ", selected app: clipboard");
-    if (copied && shareNotice) {
+    if (ShareSheet::Share(text) && shareNotice) {
         shareNotice->SetActive(true);
         StartCoroutine(HideShareNoticeIE());
     }

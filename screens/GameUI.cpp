@@ -2,6 +2,7 @@
 
 #include "data/CoinManage.h"
 #include "data/PrefInfo.h"
+#include "flow/DailyLadder.h"
 #include "flow/GameController.h"
 #include "platform/GameObject.h"
 #include "platform/InstanceSlots.h"
@@ -184,7 +185,11 @@ Sequence GameUI::ShareIE() {
 std::string GameUI::ShareText() const {
     auto* puzzle = Rungle_GameplayController::Instance;
     if (!puzzle || !puzzle->currentLevelData()) return std::string(ResultCard::GAME_NAME) + "\n" + storeLink;
-    return puzzle->ReviewLadder().Card(storeLink).Text();
+    ResultCard card = puzzle->ReviewLadder().Card(storeLink);
+    // The daily ladder goes by its day, not by the number its chain is saved under.
+    if (const DailyLadder* daily = DailyLadder::Instance; daily && daily->IsPlaying())
+        card.title = DailyLadder::CardTitle(daily->LadderDate());
+    return card.Text();
 }
 
 Sequence GameUI::HideShareNoticeIE() {

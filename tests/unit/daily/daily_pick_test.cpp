@@ -4,40 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "data/DailyStats.h"
 #include "puzzle/DailyPick.h"
+#include "tests/unit/daily/GameLists.h"
 
 namespace rungle {
 namespace {
 
-const std::string kSource = RUNGLE_SOURCE_DIR;
-
-std::vector<std::string> ReadWords(const std::string& name) {
-    std::ifstream in(kSource + "/assets/words/" + name);
-    std::vector<std::string> words;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) words.push_back(line);
-    return words;
-}
-
-std::vector<std::string> LevelEnds() {
-    std::vector<std::string> ends;
-    for (int level = 1;; ++level) {
-        std::ifstream in(kSource + "/assets/Rungle/Level " + std::to_string(level) + ".json");
-        if (!in) break;
-        const auto record = nlohmann::json::parse(in);
-        ends.push_back(record["listWord"].front().get<std::string>());
-        ends.push_back(record["listWord"].back().get<std::string>());
-    }
-    return ends;
-}
+using test::LevelEnds;
+using test::ReadWords;
 
 struct DailyPickTest : ::testing::Test {
     static void SetUpTestSuite() {
