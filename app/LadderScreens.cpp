@@ -83,8 +83,8 @@ LadderView& BuildLadderView(GameObject& parent, Vec2 position, Vec2 size, int ro
         view.slots.push_back(slot);
     }
     view.summaryText = &AddLabel(block, "Summary", "", {0, bottom + 124}, {size.x - 40, 52}, 38);
-    view.routeText = &AddLabel(block, "Route", "", {0, bottom + 78}, {size.x - 40, 44}, 31, MUTED, MUTED_DARK);
-    Legend(block, bottom + 32, 27);
+    view.routeText = &AddLabel(block, "Route", "", {0, bottom + 78}, {size.x - 40, 44}, 32, MUTED, MUTED_DARK);
+    Legend(block, bottom + 32, 30);
     return view;
 }
 

@@ -28,7 +28,7 @@ void BuildStats(GameObject& card, float y) {
     for (int i = 0; i < 5; ++i) {
         const float x = (i - 2) * 160.0f;
         *labels[i] = &AddLabel(block, std::string("Number") + char('0' + i), "0", {x, 20}, {150, 64}, 50);
-        AddLabel(block, std::string("Caption") + char('0' + i), captions[i], {x, -36}, {150, 50}, 28, MUTED, MUTED_DARK);
+        AddLabel(block, std::string("Caption") + char('0' + i), captions[i], {x, -36}, {150, 50}, 30, MUTED, MUTED_DARK);
     }
 }
 
