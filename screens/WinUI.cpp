@@ -79,7 +79,8 @@ std::string WinUI::ShareText() const {
 void WinUI::Button_Share() {
     if (didClickNext) return;
     SoundManager::Play(SFX::clickSFX);
-    StartCoroutine(ShareIE());
+    StopCoroutine(share_);  // a second tap starts the note's time again
+    share_ = StartCoroutine(ShareIE());
 }
 
 Sequence WinUI::ShareIE() {

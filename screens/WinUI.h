@@ -69,6 +69,7 @@ protected:
 private:
     Sequence RewardIE();
     Sequence ShareIE();
+    SequenceHandle share_;
     /// Medal, title and moves of the win just made.
     void ShowGrade();
     /// Flies the coins and grants `amount` when they land.
