@@ -64,14 +64,14 @@ TEST_F(ShopPopupTest, TurningToEitherPageTakesTheWarningAway) {
     warn.SetActive(false);
     shop->warnNotEnoughCoin = &warn;
     shop->Active();
-    for (auto turn : {&ShopGemUI::Button_Coin, &ShopGemUI::Button_Booster}) {
+    for (bool toCoins : {true, false}) {
         shop->Button_Booster();
         ASSERT_LT(CoinManage::GetGem(), ShopGemUI::HINT_PRICE_1);
         shop->Button_BuyHint(0);
         ASSERT_TRUE(warn.activeSelf());
-        (shop->*turn)();
-        EXPECT_FALSE(warn.activeSelf())
-            << (turn == &ShopGemUI::Button_Coin ? "coins page" : "boosters page again");
+        if (toCoins) shop->Button_Coin();
+        else shop->Button_Booster();
+        EXPECT_FALSE(warn.activeSelf()) << (toCoins ? "coins page" : "boosters page again");
     }
 }
 
