@@ -30,14 +30,15 @@
 namespace rungle {
 namespace {
 
-// Per theme (Normal, Noel): light and dark colours.
+// Per theme (Normal, Noel): light and dark colours. The normal look is the game's palette (UiKit);
+// the festive one is this page's own, bolder than the game's so each themed element shows.
 struct Pair {
     unsigned normal, noel;
 };
-constexpr Pair PAGE{0xF4F1EA, 0xEAF2F8}, PAGE_DARK{0x141821, 0x0C2419};
-constexpr Pair CARD{0xFFFFFF, 0xFFFFFF}, CARD_DARK{0x232938, 0x173D2C};
-constexpr Pair INK{0x1E2230, 0x7A1420}, INK_DARK{0xECEEF2, 0xF6E7C8};
-constexpr Pair ACCENT{0x2A5FC4, 0xB3202F}, ACCENT_DARK{0x4C7FE0, 0xD8434F};
+constexpr Pair PAGE{ui::PAPER, 0xEAF2F8}, PAGE_DARK{ui::PAPER_DARK, 0x0C2419};
+constexpr Pair CARD{ui::CARD, 0xFFFFFF}, CARD_DARK{ui::CARD_DARK, 0x173D2C};
+constexpr Pair INK{ui::INK, 0x7A1420}, INK_DARK{ui::INK_DARK, 0xF6E7C8};
+constexpr Pair ACCENT{ui::ACCENT, 0xB3202F}, ACCENT_DARK{0x4C7FE0, 0xD8434F};
 constexpr unsigned WHITE = 0xFFFFFF;
 
 std::vector<Color> Colors(Pair p) { return {Color::Hex(p.normal), Color::Hex(p.noel)}; }
