@@ -27,4 +27,5 @@ fi
 bash scripts/web/build.sh
 bash tests/web/e2e_node.sh build/test build/web
 node --test --test-concurrency=1 tests/web/serve_test.mjs tests/web/node_store_test.mjs tests/web/browser_test.mjs tests/web/daily_test.mjs \
+  tests/web/ladder_test.mjs \
   tests/web/services_test.mjs
