@@ -214,14 +214,21 @@ TEST_F(FlowTest, SkipOpensALockedNextLevelAndCountsItButDoesNotWinTheSkippedOne)
     }
 }
 
-TEST_F(FlowTest, SkippingTheLastLevelPlaysARandomOne) {
+TEST_F(FlowTest, SkippingTheLastLevelPlaysARandomOneAndBreaksTheStreak) {
     WinLevels(1, kLevels - 1);
+    stats->UpdateStatData(3, 3, 9, 2);
     flow->SetUp(kLevels, GameMode::Rungle, false);
     Frames(1);
     flow->SkipLevel();
     EXPECT_GE(flow->currentLevel, 3);
     EXPECT_LE(flow->currentLevel, kLevels - 1);
     EXPECT_FALSE(PrefInfo::IsLevelPassed(kLevels, GameMode::Rungle));
+    // The skip reaches the puzzle through the gameplay manager: only the current streak changes.
+    const auto after = stats->currentStatData;
+    EXPECT_EQ(after.currentStreak, 0);
+    EXPECT_EQ(after.bestStreak, 3);
+    EXPECT_EQ(after.winCount, 9);
+    EXPECT_EQ(after.perfectCount, 2);
 }
 
 TEST_F(FlowTest, ReplayRestartsTheBoardWithoutReloadingTheRecord) {
