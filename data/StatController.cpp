@@ -1,12 +1,14 @@
 #include "data/StatController.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "data/PrefInfo.h"
 #include "data/StatDataFile.h"
 #include "platform/Files.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 
 namespace rungle {
 
@@ -18,6 +20,7 @@ void StatController::Start() {
 void StatController::InitStatData() {
     filePlayDataPath = Files::Join(Files::DataFolder(), FILE_NAME);
     currentStatData = StatData();
+    if (TakePending()) return;
     if (!Files::Exists(filePlayDataPath)) {
         ClearStatData();
     } else if (PrefInfo::IsFirstStart()) {
@@ -54,14 +57,47 @@ bool StatController::GetStatData() {
     return true;
 }
 
-void StatController::UpdateStatData(int currentStreak, int bestStreak, int winCount, int perfectCount) {
+bool StatController::TakePending() {
+    if (!Prefs::HasKey(PENDING_KEY)) return false;
+    const std::string text = Prefs::GetString(PENDING_KEY);
+    int v[4] = {};
+    char end = 0;
+    const bool ok = std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &v[0], &v[1], &v[2], &v[3], &end) == 4;
+    if (!ok) {
+        Log::Error(Format("stats: the stored numbers of an earlier win (\"%s\") are not four numbers; left out",
+                          text.c_str()));
+        Prefs::DeleteKey(PENDING_KEY);
+        return false;
+    }
+    Log::Info(Format("stats: the numbers of an earlier win were not saved to %s; saved now", filePlayDataPath.c_str()));
+    currentStatData = StatData(v[0], v[1], v[2], v[3]);
+    SavePending();
+    return true;
+}
+
+void StatController::Take(int currentStreak, int bestStreak, int winCount, int perfectCount) {
     (void)bestStreak;  // the caller passes the stored best; it is recomputed here so it never drops
     currentStatData.currentStreak = currentStreak;
     currentStatData.bestStreak = std::max(currentStatData.bestStreak, currentStreak);
     currentStatData.winCount = winCount;
     currentStatData.perfectCount = perfectCount;
-    // Saved with the win (before the level is stored as won): a kill never leaves a win uncounted.
+}
+
+void StatController::UpdateStatData(int currentStreak, int bestStreak, int winCount, int perfectCount) {
+    Take(currentStreak, bestStreak, winCount, perfectCount);
     SaveStatData();
+}
+
+void StatController::StageStatData(int currentStreak, int bestStreak, int winCount, int perfectCount) {
+    Take(currentStreak, bestStreak, winCount, perfectCount);
+    const StatData& d = currentStatData;
+    Prefs::SetString(PENDING_KEY, Format("%d,%d,%d,%d", d.currentStreak, d.bestStreak, d.winCount, d.perfectCount));
+}
+
+void StatController::SavePending() {
+    if (!Prefs::HasKey(PENDING_KEY)) return;  // nothing staged (a win that does not count)
+    // Dropped only once the file holds the numbers: a failed save keeps them for the next start.
+    if (SaveStatData()) Prefs::DeleteKey(PENDING_KEY);
 }
 
 void StatController::ClearStatData() {

@@ -1,7 +1,8 @@
 #pragma once
 // StatController: the player's statistics — current and best win streak, levels won, perfect
-// wins — held in memory and kept in "StatData.dat" in the data folder. Every change is saved at
-// once, so the file never lags a win. A missing, unreadable or damaged file never stops the
+// wins — held in memory and kept in "StatData.dat" in the data folder. A win's numbers are stored
+// in the store's change that records the win, and the file follows in the same frame (see
+// StageStatData); every other change is saved at once. A missing, unreadable or damaged file never stops the
 // game: it is logged, the numbers start at zero and the next save replaces it. Knows nothing of
 // levels or grading: the puzzle hands in the new numbers.
 #include <cstdint>
@@ -27,6 +28,9 @@ public:
     };
 
     static constexpr const char* FILE_NAME = "StatData.dat";
+    /// The numbers of a win whose store change is made but whose file may not be written yet:
+    /// "currentStreak,bestStreak,winCount,perfectCount". A start that finds it writes the file.
+    static constexpr const char* PENDING_KEY = "StatDataPending";
 
     /// Set when the object starts; cleared when it is destroyed and on engine shutdown.
     static inline StatController* Instance = nullptr;
@@ -42,6 +46,13 @@ public:
     /// Takes the new numbers and saves them at once, with the win or skip they count. The best
     /// streak never goes down and is raised to currentStreak when that is higher.
     void UpdateStatData(int currentStreak, int bestStreak, int winCount, int perfectCount);
+    /// As UpdateStatData, for a win recorded in a change of the store under way (Prefs::
+    /// Transaction): the numbers go into that change under PENDING_KEY, and SavePending writes the
+    /// file once it is stored. A kill between the two leaves the key, and the next start writes
+    /// the file from it; so the count and the won level are stored together or not at all.
+    void StageStatData(int currentStreak, int bestStreak, int winCount, int perfectCount);
+    /// Writes the file of staged numbers and drops PENDING_KEY (in the caller's transaction, if any).
+    void SavePending();
     /// All four to 0, saved at once.
     void ClearStatData();
     /// Writes currentStatData now; false (logged, numbers kept) when the write fails.
@@ -57,6 +68,11 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void Take(int currentStreak, int bestStreak, int winCount, int perfectCount);
+    /// A win's numbers the store kept while its file was not written: taken and saved.
+    bool TakePending();
 };
 
 }  // namespace rungle

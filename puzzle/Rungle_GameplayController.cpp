@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "presentation/AdsButton.h"
 #include "presentation/SoundManager.h"
 #include "presentation/ThemeHandler.h"
@@ -142,7 +143,10 @@ void Rungle_GameplayController::CheckSubmit(const std::string& word) {
     hinted_.push_back(playingHint_);
     ++currentWordIndex;
     if (word == endWord) {
-        Win();
+        // The win, its statistics and the cleared chain are one change of the store; the two
+        // files follow it, and a start repairs them from the store if a kill comes between.
+        Prefs::Transaction([&] { Win(); });
+        SaveWinFiles();
         return;
     }
     PlayedData_SaveNewRecord(word, playingHint_);
@@ -152,11 +156,18 @@ void Rungle_GameplayController::CheckSubmit(const std::string& word) {
 
 int Rungle_GameplayController::OnWin() {
     CheckStat();
-    // The chain is cleared on disk in the frame of the win, beside the statistics and before the
-    // store records the win: a kill right after the win must never bring a won level's chain back.
+    // Inside the win's change of the store (CheckSubmit): the chain is cleared with it, so a kill
+    // right after the win never brings a won level's chain back.
+    Prefs::SetInt(CLEAR_PENDING_KEY, currentPlayedData.level);
     currentPlayedData = PlayedData(-1, {});
-    PlayedData_SavePlayData();
     return lastBestResult;
+}
+
+void Rungle_GameplayController::SaveWinFiles() {
+    Prefs::Transaction([&] {
+        if (auto* stats = StatController::Instance) stats->SavePending();
+        if (PlayedData_SavePlayData()) Prefs::DeleteKey(CLEAR_PENDING_KEY);
+    });
 }
 
 void Rungle_GameplayController::CheckStat() {
@@ -180,8 +191,8 @@ void Rungle_GameplayController::CountWin() {
         const auto s = stats->currentStatData;
         // The level is marked won only after this (FinishLevel), so only a first win counts.
         const bool firstWin = !PrefInfo::IsLevelPassed(level, mode_);
-        stats->UpdateStatData(s.currentStreak + 1, s.bestStreak, s.winCount + (firstWin ? 1 : 0),
-                              s.perfectCount + (lastBestResult == 0 ? 1 : 0));
+        stats->StageStatData(s.currentStreak + 1, s.bestStreak, s.winCount + (firstWin ? 1 : 0),
+                             s.perfectCount + (lastBestResult == 0 ? 1 : 0));
     } else {
         Log::Error("GAMEPLAY: no statistics store in the scene; the win is not counted");
     }

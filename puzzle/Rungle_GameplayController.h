@@ -136,6 +136,9 @@ public:
     bool PlayedData_SavePlayData();
     /// Empties the record now and saves it next frame.
     Task<> PlayedData_ClearPlayData();
+    /// The level whose chain a win cleared while the file may still hold it; stored with the win,
+    /// dropped once the file is written, acted on by the next start when a kill came between.
+    static constexpr const char* CLEAR_PENDING_KEY = "PlayedDataClearPending";
 
     std::unique_ptr<Component> CloneComponent() const override { return nullptr; }
     void Describe(nlohmann::json& out) const override;
@@ -158,6 +161,9 @@ private:
     /// Shows chain_ on the board from row 0, each row marked, and opens the row after it.
     void ShowChainOnBoard();
 
+    /// After the store holds a win: the statistics file and the cleared chain, then the keys that
+    /// stood for them (one change of the store).
+    void SaveWinFiles();
     void PlayedData_InitSaveData();
     void PlayedData_SaveNewRecord(const std::string& word, bool hinted = false);
     void PlayedData_RemoveIndex(int index);

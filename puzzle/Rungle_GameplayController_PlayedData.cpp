@@ -1,11 +1,13 @@
 // The played-data store of the puzzle controller: the level in progress in memory and in one
 // file. The record changes at once; the file follows one frame later with whatever the record
 // holds then, so a clear followed in the same frame by a new level number saves the new level.
-// Only the win clears the file at once (Win), so that no kill finds a won level's chain.
+// Only a win clears the file in its own frame, right after the store holds the win (SaveWinFiles);
+// the store keeps CLEAR_PENDING_KEY until then, so a kill between never brings the chain back.
 // The file format and its atomic saves are PlayedData's.
 #include "data/PrefInfo.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
 #include "puzzle/WordController_Custom.h"
@@ -36,6 +38,15 @@ std::string ChainFault(const std::vector<std::string>& chain, const std::string&
 void Rungle_GameplayController::PlayedData_InitSaveData() {
     filePlayDataPath = PlayedData::DefaultPath();
     currentPlayedData = PlayedData(-1, {});
+    if (Prefs::HasKey(CLEAR_PENDING_KEY)) {
+        // A kill came after a win was stored and before its chain was cleared on disk.
+        const int won = Prefs::GetInt(CLEAR_PENDING_KEY, -1);
+        if (Files::Exists(filePlayDataPath) && PlayedData::Read(filePlayDataPath).level == won) {
+            Log::Info(Format("playeddata: the chain of level %d, won before the last stop, is cleared now", won));
+            if (!PlayedData_SavePlayData()) return;  // the key stays for the next start
+        }
+        Prefs::DeleteKey(CLEAR_PENDING_KEY);
+    }
     // A fresh install (first open) must not pick up a chain left in the folder; that chain is kept
     // beside it all the same, in case the store lost its values rather than the game being new.
     if (Files::Exists(filePlayDataPath) && PrefInfo::IsFirstStart()) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
@@ -56,9 +57,14 @@ RemoteConfigService::RemoteConfigService(Settings settings) : settings_(std::mov
 
 void RemoteConfigService::CheckDependencies(std::function<void(DependencyStatus)> done) {
     const bool off = settings_.off;
-    worker_.Run([off, done = std::move(done)] {
+    RunLocal([off, done = std::move(done)] {
         if (done) done(off ? DependencyStatus::UnavailableOther : DependencyStatus::Available);
     });
+}
+
+void RemoteConfigService::RunLocal(std::function<void()> job) {
+    if (Application::isHeadless()) job();
+    else worker_.Run(std::move(job));
 }
 
 void RemoteConfigService::FetchAsync(double cacheExpirationSec, std::function<void(FetchStatus)> done) {
@@ -74,9 +80,11 @@ void RemoteConfigService::FetchAsync(double cacheExpirationSec, std::function<vo
             embedded = std::string();
         }
     }
-    worker_.Run([this, embedded = std::move(embedded), done = std::move(done)]() mutable {
+    auto job = [this, embedded = std::move(embedded), done = std::move(done)]() mutable {
         RunFetch(std::move(embedded), std::move(done));
-    });
+    };
+    if (settings_.url.empty()) RunLocal(std::move(job));  // only the embedded defaults: no network
+    else worker_.Run(std::move(job));
 }
 
 void RemoteConfigService::RunFetch(std::optional<std::string> embedded, std::function<void(FetchStatus)> done) {

@@ -66,6 +66,10 @@ public:
         const std::string& body, const std::string& what = "the delivered configuration");
 
 private:
+    /// Runs a job that needs no network on the worker, or at once under the headless driver, whose
+    /// virtual time would otherwise outrun the worker by a number of frames that depends on the
+    /// machine's load (the start coins came after a script's first taps on a busy machine).
+    void RunLocal(std::function<void()> job);
     void RunFetch(std::optional<std::string> embedded, std::function<void(FetchStatus)> done);
     void FinishFetch(std::string body, bool ok, std::function<void(FetchStatus)> done,
                      const std::string& what = "the delivered configuration");

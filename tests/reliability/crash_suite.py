@@ -33,7 +33,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PLAY = os.path.join(HERE, "play.rgs")
 LEVELS = None  # the level records, for the words that finish a level
 START_COINS = 200  # what a first start gives
-IN_WIN_FRAME = []  # the kills that landed between a win's files and its store commit
 
 
 def level_words(level):
@@ -88,15 +87,15 @@ def first_input(states):
     return next((n for n, s in enumerate(states) if "Music" in s["prefs"]), len(states))
 
 
-def win_follows(states, n):
-    """True when state n lies inside a win's frame: the statistics and the chain are written first,
-    then the store records the win (within the next few durable writes)."""
-    return any(len(won(s["prefs"])) > len(won(states[n]["prefs"])) for s in states[n + 1:n + 5])
+def stats_of(state):
+    """The statistics a restart takes: the numbers a stored win left in the store while its file
+    was not yet written, else the file's."""
+    pending = state["prefs"].get("StatDataPending")
+    return tuple(int(v) for v in pending.split(",")) if pending else state["stats"]
 
 
-def state_faults(state, in_win_frame=False):
-    """What is wrong with one state on its own. Inside a win's frame the statistics may count the
-    win a few writes before the store holds it."""
+def state_faults(state):
+    """What is wrong with one state on its own."""
     faults = []
     prefs = state["prefs"]
     if state["prefs_check"] not in ("ok", "missing"):
@@ -113,11 +112,14 @@ def state_faults(state, in_win_frame=False):
     open_levels = sum(1 for k, v in prefs.items() if k.startswith("LOCK_") and v >= 1)
     if "TotalUnlockedLevel_Rungle" in prefs and prefs["TotalUnlockedLevel_Rungle"] != open_levels:
         faults.append(f"unlocked count {prefs['TotalUnlockedLevel_Rungle']}, {open_levels} levels open")
-    if isinstance(state["played"], tuple) and state["played"][0] in wins and state["played"][1]:
-        faults.append(f"the chain of won level {state['played'][0]} is still saved: {state['played'][1]}")
-    ahead = 1 if in_win_frame else 0
-    if isinstance(state["stats"], tuple) and not len(wins) <= state["stats"][2] <= len(wins) + ahead:
-        faults.append(f"the statistics count {state['stats'][2]} wins, {len(wins)} levels are won")
+    played = state["played"]
+    # A chain the store says a win cleared is cleared by the next start.
+    cleared = prefs.get("PlayedDataClearPending")
+    if isinstance(played, tuple) and played[0] in wins and played[1] and played[0] != cleared:
+        faults.append(f"the chain of won level {played[0]} is still saved: {played[1]}")
+    stats = stats_of(state)
+    if isinstance(stats, tuple) and stats[2] != len(wins):
+        faults.append(f"the statistics count {stats[2]} wins, {len(wins)} levels are won")
     return faults
 
 
@@ -142,8 +144,14 @@ def play_on(args, data, state):
     try:
         game.run("seconds 8")
         gem = int(game.pref("GEM") or 0)
-        # Killed before the start coins were stored, the restart is still the first start.
+        # Killed before the start coins were stored, the restart is still the first start; they
+        # come when the remote configuration's worker is done, in real time.
         expected = coins(state["prefs"]) if "start_coin" in state["prefs"] else START_COINS
+        for _ in range(50):
+            if gem == expected:
+                break
+            game.run("realseconds 0.1")
+            gem = int(game.pref("GEM") or 0)
         if gem != expected or game.pref("WinRewardPending"):
             faults.append(f"after the restart {gem} coins, expected {expected} (with any pending win)")
         game.run("expect HomeUI active")  # past the loading screen
@@ -177,6 +185,11 @@ def play_on(args, data, state):
         rc, err = game.close()
         if rc != 0:
             faults.append(f"the restarted game exited {rc}: {err.strip()[-300:]}")
+    after = rd.read_state(data)
+    faults += [f"after playing on: {f}" for f in state_faults(after)]
+    for key in ("StatDataPending", "PlayedDataClearPending"):
+        if key in after["prefs"]:
+            faults.append(f"after playing on the store still holds {key}")
     # Killed while SQLite made the very first store, the file is left empty: the restart says so,
     # and nothing was in it.
     first = "was an empty file; starting with no saved values"
@@ -208,10 +221,7 @@ def kill_case(args, root, states, label, env, allowed):
         near = min(candidates[-1], len(states) - 1)
         faults.append(f"the killed folder is none of the states after write {candidates}: " +
                       json.dumps(diff(states[near], found)))
-    in_frame = bool(match) and win_follows(states, match[0])
-    if in_frame:
-        IN_WIN_FRAME.append(label)
-    faults += state_faults(found, in_frame)
+    faults += state_faults(found)
     # The restart's own log only: the killed run's lines are not the restart's problem.
     os.rename(os.path.join(data, "rungle.log"), os.path.join(root, label + ".killed.log"))
     faults += play_on(args, data, found)
@@ -254,8 +264,7 @@ def main():
 
     states, writes = record(args, root)
     count = len(states) - 1
-    faults = [f"uninterrupted run, state after write {n}: {f}" for n, s in enumerate(states)
-              for f in state_faults(s, win_follows(states, n))]
+    faults = [f"uninterrupted run, state after write {n}: {f}" for n, s in enumerate(states) for f in state_faults(s)]
     faults += ["uninterrupted run, " + f for f in sequence_faults(states)]
     print(f"uninterrupted play: {count} durable writes, {writes} writes into the data folder")
 
@@ -285,9 +294,6 @@ def main():
         else:
             held += 1
     print(f"kills survived: {held} of {len(cases)}")
-    if IN_WIN_FRAME:
-        print(f"kills between a win's files and its store commit: {len(IN_WIN_FRAME)} ({', '.join(IN_WIN_FRAME)}):"
-              " the statistics count the win and the chain is cleared, the level is not won yet and is played again")
     for f in faults:
         print("FAULT", f)
     if faults:

@@ -3,6 +3,7 @@
 #include "data/PrefInfo.h"
 #include "data/StatController.h"
 #include "data/StatDataFile.h"
+#include "platform/Prefs.h"
 #include "screens/StatUI_Win.h"
 #include "puzzle/LevelManager.h"
 #include "tests/unit/data/DataFixture.h"
@@ -142,6 +143,24 @@ TEST_F(StatControllerTest, ADamagedFileIsLoggedKeptAsideAndReplacedByTheNextSave
         Frames(1);
         EXPECT_EQ(OnDisk(), StatData(1, 1, 1, 1));
     }
+}
+
+TEST_F(StatControllerTest, AWinStoredBeforeItsFileIsWrittenAtTheNextStart) {
+    StartRun(false);
+    Frames(1);
+    // The win's change of the store holds its numbers; a kill comes before the file follows.
+    Prefs::SetString(StatController::PENDING_KEY, "1,1,1,1");
+    auto& stats = StartRun();
+    EXPECT_EQ(stats.currentStatData, StatData(1, 1, 1, 1));
+    EXPECT_EQ(OnDisk(), StatData(1, 1, 1, 1));
+    EXPECT_FALSE(Prefs::HasKey(StatController::PENDING_KEY));
+
+    Prefs::SetString(StatController::PENDING_KEY, "1,1,x");  // not four numbers: the file holds
+    Log::StartCapture();
+    auto& again = StartRun();
+    EXPECT_TRUE(Logged(Log::StopCapture(), "are not four numbers"));
+    EXPECT_EQ(again.currentStatData, StatData(1, 1, 1, 1));
+    EXPECT_FALSE(Prefs::HasKey(StatController::PENDING_KEY));
 }
 
 TEST_F(StatControllerTest, ASaveStillWaitingIsWrittenWhenTheRunEnds) {

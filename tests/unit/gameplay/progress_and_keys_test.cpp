@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/PrefInfo.h"
+#include "data/StatController.h"
+#include "platform/Prefs.h"
 #include "platform/audio/AudioMixer.h"
 #include "puzzle/PlayedData.h"
 #include "puzzle/Rungle_Button.h"
@@ -66,6 +68,21 @@ TEST_F(GameplayTest, TheWinClearsThePlayedDataFileInItsOwnFrame) {
     ASSERT_EQ(PlayedData::Read(puzzle->filePlayDataPath), PlayedData(7, {"cord", "card", "ward"}));
     Submit("warm");  // the win; a kill before the next frame must not find the chain
     EXPECT_EQ(PlayedData::Read(puzzle->filePlayDataPath), PlayedData());
+    EXPECT_FALSE(Prefs::HasKey(Rungle_GameplayController::CLEAR_PENDING_KEY));
+    EXPECT_FALSE(Prefs::HasKey(StatController::PENDING_KEY)) << "the files followed the store";
+}
+
+TEST_F(GameplayTest, AWinStoredBeforeItsChainWasClearedClearsItAtTheNextStart) {
+    SetUp();
+    for (const char* word : {"cord", "card"}) Submit(word);
+    Frames(1);
+    ASSERT_EQ(PlayedData::Read(puzzle->filePlayDataPath).level, 7);
+    // A kill after the win's change of the store, before the file followed.
+    Prefs::SetInt(Rungle_GameplayController::CLEAR_PENDING_KEY, 7);
+    Restart();
+    Build();
+    EXPECT_EQ(PlayedData::Read(puzzle->filePlayDataPath), PlayedData());
+    EXPECT_FALSE(Prefs::HasKey(Rungle_GameplayController::CLEAR_PENDING_KEY));
 }
 
 // An unmarked row on a theme change: its letters stay plain and only the first empty box gets
