@@ -33,7 +33,7 @@ using namespace std::chrono;
 /// that cannot be read is logged and left out: the daily ladder still comes.
 std::vector<std::string> NumberedEnds() {
     std::vector<std::string> ends;
-    const int total = LevelManager::Instance ? LevelManager::Instance->GetTotalLevel(0) : 0;
+    const int total = LevelManager::Instance->GetTotalLevel(GameModeNumber(GameMode::Rungle));
     for (int level = 1; level <= total; ++level) {
         try {
             auto record = Rungle_LevelData::Load(Rungle_LevelData::AssetName(GameMode::Rungle, level));
@@ -58,8 +58,15 @@ DailyLadder::DailyLadder(const DailyLadder& o)
 void DailyLadder::Awake() {
     if (Instance) return;
     RegisterInstance(Instance, this);
-    // A fresh install must not pick up a chain left in the folder by an earlier one.
-    if (!Files::Exists(PlayedPath()) || PrefInfo::IsFirstStart()) PlayedData::Write(PlayedPath(), PlayedData(-1, {}));
+    // A fresh install must not pick up a chain left in the folder by an earlier one; it is kept
+    // beside it all the same, in case the store lost its values rather than the game being new.
+    const std::string path = PlayedPath();
+    if (Files::Exists(path) && PrefInfo::IsFirstStart()) {
+        const std::string kept = Files::KeepCopy(path, "earlier");
+        if (!kept.empty())
+            Log::Error(Format("daily: a first start finds %s from before; kept as %s", path.c_str(), kept.c_str()));
+    }
+    if (!Files::Exists(path) || PrefInfo::IsFirstStart()) PlayedData::Write(path, PlayedData(-1, {}));
 }
 
 void DailyLadder::Start() { StartCoroutine(PrepareIE()); }
@@ -67,7 +74,9 @@ void DailyLadder::Start() { StartCoroutine(PrepareIE()); }
 Sequence DailyLadder::PrepareIE() {
     // Made while the main scene opens, as the hint search is, so opening the daily screen never
     // pays for it inside a frame of play.
-    co_await Until([] { return WordController_Custom::Instance && WordController_Custom::Instance->IsReady(); });
+    co_await Until([] {
+        return LevelManager::Instance && WordController_Custom::Instance && WordController_Custom::Instance->IsReady();
+    });
     (void)Pick();
 }
 
@@ -104,7 +113,8 @@ double DailyLadder::SecondsToNextDay() const {
 const DailyPick* DailyLadder::Pick() {
     if (pick_ || pickFailed_) return pick_.get();
     auto* list = WordController_Custom::Instance;
-    if (!list || !list->IsReady()) return nullptr;
+    // The catalogue says which words end a numbered level; both come up with the main scene.
+    if (!list || !list->IsReady() || !LevelManager::Instance) return nullptr;
     const auto start = steady_clock::now();
     std::vector<std::string> words(list->Words().begin(), list->Words().end());
     const auto common = LoadWordListAsset(commonWordsAsset);

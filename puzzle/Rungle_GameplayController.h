@@ -184,7 +184,7 @@ private:
     std::unique_ptr<Rungle_LevelData> levelData_;
     int level_ = -1;
     GameMode mode_ = GameMode::Rungle;
-    /// False for the daily ladder, whose win counts in figures of its own.
+    /// False for the daily ladder, whose win counts in figures of its own and sends no level event.
     bool countsInStats_ = true;
     std::string startWord_;
     std::vector<std::string> chain_;

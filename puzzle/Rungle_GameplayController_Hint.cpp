@@ -52,7 +52,9 @@ void Rungle_GameplayController::PlayHint(const std::string& hint) {
 }
 
 Task<> Rungle_GameplayController::HintIE(CancellationToken token) {
-    if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(FireBaseManager::WithLevel("Level_Hint_", level_));
+    // A numbered level's event: the daily ladder's day is no level number.
+    if (countsInStats_ && FireBaseManager::Instance)
+        FireBaseManager::Instance->LogEvent(FireBaseManager::WithLevel("Level_Hint_", level_));
     if (auto hint = NextOnFoundPath()) {
         PlayHint(*hint);
         co_return;
