@@ -4,27 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/render/FontBytes.h"
+#include "platform/render/FontCheckGpos.h"
+
 namespace rungle {
 namespace {
 
-struct Range {
-    std::size_t offset = 0, length = 0;
-};
-
-class Reader {
-public:
-    explicit Reader(const std::vector<uint8_t>& data) : data_(data) {}
-
-    bool Fits(std::size_t offset, std::size_t length) const {
-        return offset <= data_.size() && length <= data_.size() - offset;
-    }
-    uint32_t U8(std::size_t at) const { return data_[at]; }
-    uint32_t U16(std::size_t at) const { return uint32_t(data_[at]) << 8 | data_[at + 1]; }
-    uint32_t U32(std::size_t at) const { return U16(at) << 16 | U16(at + 2); }
-
-private:
-    const std::vector<uint8_t>& data_;
-};
+using Range = FontRange;
+using Reader = FontBytes;
 
 struct Tables {
     std::map<std::string, Range> byTag;
@@ -198,6 +185,8 @@ std::string FontCheck::Problem(const std::vector<uint8_t>& data) {
         if (kern->length < 18 || 18 + 6 * std::size_t(r.U16(kern->offset + 10)) > kern->length)
             return "kern's pairs run past it";
     }
+    if (const auto gpos = tables.Find("GPOS"))
+        if (std::string why = FontCheckGpos::Problem(r, *gpos); !why.empty()) return why;
     std::vector<uint8_t> state(glyphs.count, 0);
     for (uint32_t g = 0; g < glyphs.count; ++g)
         if (std::string why = CheckGlyph(glyphs, g, 0, state); !why.empty()) return why;

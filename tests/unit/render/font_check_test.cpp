@@ -36,6 +36,23 @@ uint32_t U32(const std::vector<uint8_t>& font, std::size_t at) {
     return uint32_t(font[at]) << 24 | uint32_t(font[at + 1]) << 16 | uint32_t(font[at + 2]) << 8 | font[at + 3];
 }
 
+uint32_t U16(const std::vector<uint8_t>& font, std::size_t at) { return uint32_t(font[at]) << 8 | font[at + 1]; }
+void PutU16(std::vector<uint8_t>& font, std::size_t at, uint32_t v) {
+    font[at] = uint8_t(v >> 8);
+    font[at + 1] = uint8_t(v);
+}
+
+/// Where things sit in GPOS: its lookup list, and a lookup's subtable (Quicksand's first lookup
+/// holds one pair-set subtable, format 1; its second lookup's second subtable uses classes, format 2).
+std::size_t GposLookupList(const std::vector<uint8_t>& f) {
+    const std::size_t gpos = U32(f, Entry(f, "GPOS") + 8);
+    return gpos + U16(f, gpos + 8);
+}
+std::size_t GposSubtable(const std::vector<uint8_t>& f, std::size_t lookup, std::size_t subtable) {
+    const std::size_t list = GposLookupList(f), at = list + U16(f, list + 2 + 2 * lookup);
+    return at + U16(f, at + 6 + 2 * subtable);
+}
+
 TEST(FontCheck, TheGamesFontsPass) {
     for (const char* file : {"Quicksand-Bold.ttf", "Quicksand-Medium.ttf", "MaterialIcons-Regular.ttf"})
         EXPECT_EQ(FontCheck::Problem(Bytes(file)), "") << file;
@@ -63,6 +80,18 @@ TEST(FontCheck, DamageIsRefusedWithWhatIsWrong) {
         {"cmap subtable past the table",
          [](auto& f) { PutU32(f, U32(f, Entry(f, "cmap") + 8) + 8, 0x00ffffff); }, "cmap"},
         {"not a font", [](auto& f) { f.assign(64, 'x'); }, "not a TrueType font"},
+        // stb_truetype's kerning reads each of these, unchecked, for every pair of letters drawn.
+        {"GPOS lookup list past the table", [](auto& f) { PutU16(f, U32(f, Entry(f, "GPOS") + 8) + 8, 0xfffe); }, "GPOS"},
+        {"GPOS lookup past the table", [](auto& f) { PutU16(f, GposLookupList(f) + 2, 0xfff0); }, "GPOS"},
+        {"GPOS pair set past the table", [](auto& f) { PutU16(f, GposSubtable(f, 0, 0) + 10, 0xfff0); }, "GPOS"},
+        {"GPOS pair set longer than the table", [](auto& f) {
+             const std::size_t sub = GposSubtable(f, 0, 0);
+             PutU16(f, sub + U16(f, sub + 10), 0xffff);
+         }, "GPOS"},
+        {"GPOS coverage beyond its pair sets", [](auto& f) { PutU16(f, GposSubtable(f, 0, 0) + 8, 1); }, "GPOS"},
+        {"GPOS coverage past the table", [](auto& f) { PutU16(f, GposSubtable(f, 0, 0) + 2, 0xfff0); }, "GPOS"},
+        {"GPOS class records past the table", [](auto& f) { PutU16(f, GposSubtable(f, 1, 1) + 12, 0xffff); }, "GPOS"},
+        {"GPOS class definition past the table", [](auto& f) { PutU16(f, GposSubtable(f, 1, 1) + 10, 0xfff0); }, "GPOS"},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> font = good;
