@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "platform/Log.h"
+#include "platform/audio/OggPackets.h"
+#include "platform/audio/StbVorbisOpen.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #define STB_VORBIS_NO_STDIO
@@ -69,11 +71,13 @@ std::unique_ptr<VorbisReader> VorbisReader::Open(std::string bytes, const std::s
     if (bytes.size() < 4 || bytes.compare(0, 4, "OggS") != 0) return fail("not an Ogg file");
     if (bytes.size() > size_t(INT32_MAX)) return fail("larger than 2 GB");
     if (!EndsInLastPage(bytes)) return fail("cut off or damaged: it does not end in a complete last page");
+    if (auto comments = OggPackets::Packet(bytes, 1); !comments || !OggPackets::CommentHeaderFits(*comments))
+        return fail("its comment header is damaged");
     std::unique_ptr<VorbisReader> reader(new VorbisReader());
     reader->bytes_ = std::move(bytes);
     int error = 0;
-    reader->vorbis_ = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(reader->bytes_.data()),
-                                             int(reader->bytes_.size()), &error, nullptr);
+    reader->vorbis_ = OpenVorbisMemory(reinterpret_cast<const unsigned char*>(reader->bytes_.data()),
+                                       int(reader->bytes_.size()), &error);
     if (!reader->vorbis_) return fail(Format("no Vorbis stream it decodes, stb_vorbis error %d", error));
     stb_vorbis_info info = stb_vorbis_get_info(reader->vorbis_);
     if (info.channels < 1 || info.sample_rate < 1000 || info.sample_rate > 192000)

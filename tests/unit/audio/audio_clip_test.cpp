@@ -111,6 +111,15 @@ TEST_F(ClipTest, DamagedOggFilesAreRefusedWithOneLineAndGiveASilentClip) {
     flippedEnd[flippedEnd.size() - 10] = char(flippedEnd[flippedEnd.size() - 10] ^ 0x5A);
     std::string badHeaders = good;
     badHeaders.replace(29, 6, "vorbiz");  // the identification header's magic
+    // The comment header (the second packet, on the second page) with a count of 2^29 comments:
+    // stb's list of them comes to 2^32 bytes, 0 as its int, and it freed the list it never got.
+    std::string hugeCommentCount = good;
+    {
+        const size_t page2 = 27 + size_t(uint8_t(good[26])) + size_t(uint8_t(good[27]));
+        const size_t packet = page2 + 27 + size_t(uint8_t(good[page2 + 26]));
+        const size_t vendor = uint8_t(good[packet + 7]) | size_t(uint8_t(good[packet + 8])) << 8;
+        hugeCommentCount.replace(packet + 11 + vendor, 4, std::string("\0\0\0\x20", 4));
+    }
     std::string garbage(4096, '\0');
     for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 2654435761u) >> 13);
     struct Case {
@@ -126,6 +135,11 @@ TEST_F(ClipTest, DamagedOggFilesAreRefusedWithOneLineAndGiveASilentClip) {
         {"a damaged last page", flippedEnd},
         {"headers gone, audio pages left", good.substr(good.size() / 2)},
         {"damaged headers", badHeaders},
+        {"a comment count beyond the comment header", hugeCommentCount},
+        // Found by tests/fuzz: a sparse codebook of millions of entries in a setup header refused
+        // after it; stb_vorbis forgot its 7 MB (a leak under the sanitizer build).
+        {"a setup header refused after a huge codebook",
+         Files::ReadAll(std::string(RUNGLE_SOURCE_DIR) + "/tests/fuzz/corpus/ogg/leak-sparse-codebook").value_or("")},
     };
     for (auto& c : bad) {
         SCOPED_TRACE(c.what);
