@@ -1,5 +1,6 @@
 #include "platform/render/FontCheck.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -108,6 +109,18 @@ std::string CheckGlyph(const Glyphs& glyphs, uint32_t glyph, int depth, std::vec
     return why.empty() ? why : "glyph " + std::to_string(glyph) + ": " + why;
 }
 
+/// stb finds a code point's segment by a binary search steered by the subtable's own search
+/// fields, not by its segment count: with the fields damaged it reads past the segments. The
+/// farthest segment it can reach is rangeShift plus every step the search may take.
+std::string CheckSegmentSearch(const Reader& r, std::size_t at, std::size_t segs) {
+    if (segs == 0) return "a cmap subtable has no segments";
+    const std::size_t searchRange = r.U16(at + 8) / 2, steps = std::min<uint32_t>(r.U16(at + 10), 16),
+                      rangeShift = r.U16(at + 12) / 2;
+    std::size_t farthest = rangeShift;
+    for (std::size_t k = 1; k <= steps; ++k) farthest += searchRange >> k;
+    return farthest < segs ? "" : "a cmap subtable's search fields lead past its segments";
+}
+
 std::string CheckCmap(const Reader& r, Range cmap) {
     if (cmap.length < 4) return "cmap is too short";
     const uint32_t count = r.U16(cmap.offset + 2);
@@ -118,12 +131,13 @@ std::string CheckCmap(const Reader& r, Range cmap) {
         const std::size_t at = cmap.offset + sub, room = cmap.length - sub;
         std::size_t need = 0;
         switch (r.U16(at)) {
-            case 0: need = 262; break;
+            case 0: need = room < 4 ? 4 : std::max<std::size_t>(262, r.U16(at + 2)); break;  // stb reads to its length
             case 4: {
                 need = room < 14 ? 14 : 16 + 8 * std::size_t(r.U16(at + 6) / 2);
                 if (need > room) break;
-                // A segment's glyph ids may sit past the arrays, where its range offset points.
                 const std::size_t segs = r.U16(at + 6) / 2;
+                if (std::string why = CheckSegmentSearch(r, at, segs); !why.empty()) return why;
+                // A segment's glyph ids may sit past the arrays, where its range offset points.
                 for (std::size_t i = 0; i < segs; ++i) {
                     const uint32_t endCode = r.U16(at + 14 + 2 * i), startCode = r.U16(at + 16 + 2 * segs + 2 * i);
                     const std::size_t rangeAt = 16 + 6 * segs + 2 * i, rangeOffset = r.U16(at + rangeAt);

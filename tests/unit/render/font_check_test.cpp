@@ -44,6 +44,12 @@ void PutU16(std::vector<uint8_t>& font, std::size_t at, uint32_t v) {
 
 /// Where things sit in GPOS: its lookup list, and a lookup's subtable (Quicksand's first lookup
 /// holds one pair-set subtable, format 1; its second lookup's second subtable uses classes, format 2).
+/// The first cmap subtable (format 4 in the game's fonts).
+std::size_t CmapSubtable(const std::vector<uint8_t>& f) {
+    const std::size_t cmap = U32(f, Entry(f, "cmap") + 8);
+    return cmap + U32(f, cmap + 8);
+}
+
 std::size_t GposLookupList(const std::vector<uint8_t>& f) {
     const std::size_t gpos = U32(f, Entry(f, "GPOS") + 8);
     return gpos + U16(f, gpos + 8);
@@ -80,6 +86,9 @@ TEST(FontCheck, DamageIsRefusedWithWhatIsWrong) {
         {"cmap subtable past the table",
          [](auto& f) { PutU32(f, U32(f, Entry(f, "cmap") + 8) + 8, 0x00ffffff); }, "cmap"},
         {"not a font", [](auto& f) { f.assign(64, 'x'); }, "not a TrueType font"},
+        // Found by tests/fuzz: stb's segment search follows these fields, not the segment count.
+        {"cmap search past its segments", [](auto& f) { PutU16(f, CmapSubtable(f) + 12, 0xfffe); }, "search fields"},
+        {"cmap search steps past its segments", [](auto& f) { PutU16(f, CmapSubtable(f) + 8, 0xfffe); }, "search fields"},
         // stb_truetype's kerning reads each of these, unchecked, for every pair of letters drawn.
         {"GPOS lookup list past the table", [](auto& f) { PutU16(f, U32(f, Entry(f, "GPOS") + 8) + 8, 0xfffe); }, "GPOS"},
         {"GPOS lookup past the table", [](auto& f) { PutU16(f, GposLookupList(f) + 2, 0xfff0); }, "GPOS"},
