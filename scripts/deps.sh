@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs when run as root; otherwise prints the one
 # apt-get line to run, and fails if something is missing.
-#   bash scripts/deps.sh              the desktop game and its tests
+#   bash scripts/deps.sh              the desktop game and its tests (clang-14 and its runtime
+#                                     libraries for the fuzz harnesses among them)
 #   bash scripts/deps.sh --web        also the web build (Debian's emscripten and node)
 #   bash scripts/deps.sh --web-tests  also what the browser tests drive: Debian's Chromium and
 #                                     playwright-core from the npm registry (tests/web/package-lock.json)
@@ -14,6 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-quicksand fonts-material-design-icons-iconfont python3-fonttools
   scowl xvfb xauth
+  clang-14 libclang-rt-14-dev
 )
 case ${1:-} in
   --web) PACKAGES+=(emscripten nodejs) ;;

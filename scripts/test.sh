@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a normal build, then an AddressSanitizer + UndefinedBehaviorSanitizer
-# build, then the web build (the end-to-end scripts under node, compared with the native
-# screenshots, and the browser tests in phone-shaped Chromium). Warnings are errors here.
+# build, then every fuzz harness for a few seconds (scripts/fuzz.sh), then the web build (the
+# end-to-end scripts under node, compared with the native screenshots, and the browser tests in
+# phone-shaped Chromium). Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -19,6 +20,8 @@ run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run build/asan -DCMAKE_BUILD_TYPE=Debug -DRUNGLE_SANITIZE=ON -DRUNGLE_BENCH=OFF
+echo "== fuzz harnesses, a few seconds each =="
+bash scripts/fuzz.sh 3
 echo "== web build =="
 if ! bash scripts/deps.sh --web-tests || ! node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)'; then
   echo "web: skipped — the web toolchain (emscripten, node 20 or later, chromium, playwright-core) is not here"
