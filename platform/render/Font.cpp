@@ -72,17 +72,23 @@ bool Font::Init() {
 
 float Font::Advance(uint32_t codepoint, float size) const {
     int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&impl->info, int(codepoint), &advance, &bearing);
+    stbtt_GetGlyphHMetrics(&impl->info, GlyphIndex(codepoint), &advance, &bearing);
     return float(advance) * UnitScale(size);
 }
 
 float Font::Kerning(uint32_t left, uint32_t right, float size) const {
-    return float(stbtt_GetCodepointKernAdvance(&impl->info, int(left), int(right))) *
+    return float(stbtt_GetGlyphKernAdvance(&impl->info, GlyphIndex(left), GlyphIndex(right))) *
            UnitScale(size);
 }
 
+int Font::GlyphIndex(uint32_t codepoint) const {
+    // A damaged cmap may name a glyph past the last: stb's metrics would read past hmtx for it.
+    const int glyph = stbtt_FindGlyphIndex(&impl->info, int(codepoint));
+    return glyph >= 0 && glyph < impl->info.numGlyphs ? glyph : 0;
+}
+
 bool Font::HasGlyph(uint32_t codepoint) const {
-    return stbtt_FindGlyphIndex(&impl->info, int(codepoint)) != 0;
+    return GlyphIndex(codepoint) != 0;
 }
 
 void Font::NoteIfMissing(uint32_t codepoint) const {
@@ -106,15 +112,15 @@ const GlyphImage* Font::Glyph(uint32_t codepoint, float pixelSize) {
 
     float scale = stbtt_ScaleForMappingEmToPixels(&impl->info, float(rasterPx));
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetCodepointBitmapBox(&impl->info, int(codepoint), scale, scale, &x0, &y0, &x1, &y1);
+    const int index = GlyphIndex(codepoint);
+    stbtt_GetGlyphBitmapBox(&impl->info, index, scale, scale, &x0, &y0, &x1, &y1);
     GlyphImage glyph;
     glyph.rasterPx = float(rasterPx);
     glyph.box = RectF{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
     if (x1 > x0 && y1 > y0) {
         int w = x1 - x0, h = y1 - y0;
         std::vector<unsigned char> coverage(size_t(w) * size_t(h));
-        stbtt_MakeCodepointBitmap(&impl->info, coverage.data(), w, h, w, scale, scale,
-                                  int(codepoint));
+        stbtt_MakeGlyphBitmap(&impl->info, coverage.data(), w, h, w, scale, scale, index);
         std::optional<AtlasSlot> slot = atlas.Add(WhiteFromCoverage(coverage.data(), w, h));
         if (!slot) {
             Log::Error(Format("render: glyph U+%04X of %s at %d px does not fit the atlas",
@@ -130,19 +136,20 @@ const GlyphImage* Font::Glyph(uint32_t codepoint, float pixelSize) {
 Bitmap Font::RasterizeCentred(uint32_t codepoint, int sizePx, float fill) const {
     Bitmap out(sizePx, sizePx);
     NoteIfMissing(codepoint);
+    const int index = GlyphIndex(codepoint);
     int ix0 = 0, iy0 = 0, ix1 = 0, iy1 = 0;
-    if (!stbtt_GetCodepointBox(&impl->info, int(codepoint), &ix0, &iy0, &ix1, &iy1) || ix1 <= ix0 ||
+    if (!stbtt_GetGlyphBox(&impl->info, index, &ix0, &iy0, &ix1, &iy1) || ix1 <= ix0 ||
         iy1 <= iy0) {
-        if (HasGlyph(codepoint))
+        if (index != 0)
             Log::Error(Format("render: glyph U+%04X of %s has no ink", codepoint, name.c_str()));
         return out;
     }
     float scale = fill * float(sizePx) / float(std::max(ix1 - ix0, iy1 - iy0));
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetCodepointBitmapBox(&impl->info, int(codepoint), scale, scale, &x0, &y0, &x1, &y1);
+    stbtt_GetGlyphBitmapBox(&impl->info, index, scale, scale, &x0, &y0, &x1, &y1);
     int w = std::min(x1 - x0, sizePx), h = std::min(y1 - y0, sizePx);
     std::vector<unsigned char> coverage(size_t(w) * size_t(h));
-    stbtt_MakeCodepointBitmap(&impl->info, coverage.data(), w, h, w, scale, scale, int(codepoint));
+    stbtt_MakeGlyphBitmap(&impl->info, coverage.data(), w, h, w, scale, scale, index);
     out.Blit(WhiteFromCoverage(coverage.data(), w, h), (sizePx - w) / 2, (sizePx - h) / 2);
     return out;
 }

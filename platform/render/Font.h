@@ -62,6 +62,8 @@ private:
     bool Init();
     float UnitScale(float size) const { return size * emScale; }
     static int RasterBucket(float pixelSize);
+    /// The glyph stb draws for the code point; 0 (the missing glyph) for one the font lacks.
+    int GlyphIndex(uint32_t codepoint) const;
     /// Logs "has no glyph" the first time a code point the font lacks is drawn.
     void NoteIfMissing(uint32_t codepoint) const;
 

@@ -110,6 +110,30 @@ TEST(FontCheck, DamageIsRefusedWithWhatIsWrong) {
     }
 }
 
+// Found by tests/fuzz: the check cannot follow every code point through a cmap, and stb reads
+// hmtx for whatever glyph number the cmap gives.
+TEST(FontCheck, ACodePointMappedPastTheLastGlyphDrawsAsMissing) {
+    std::vector<uint8_t> font = Bytes("Quicksand-Bold.ttf");
+    const std::size_t sub = CmapSubtable(font), segs = U16(font, sub + 6) / 2;
+    std::size_t seg = 0;
+    while (seg < segs && U16(font, sub + 14 + 2 * seg) < 'A') ++seg;  // the segment ending at or after 'A'
+    ASSERT_LT(seg, segs);
+    ASSERT_LE(U16(font, sub + 16 + 2 * segs + 2 * seg), uint32_t('A'));
+    PutU16(font, sub + 16 + 6 * segs + 2 * seg, 0);                     // no glyph id array: start + delta
+    PutU16(font, sub + 16 + 4 * segs + 2 * seg, (0xfff0 - 'A') & 0xffff);  // 'A' names glyph 65520
+    ASSERT_EQ(FontCheck::Problem(font), "");
+    const std::string path = ::testing::TempDir() + "font-past-last-glyph.ttf";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(font.data()), std::streamsize(font.size()));
+    TextureStore store;
+    Log::SetEcho(false);
+    auto loaded = Font::Load(path, store);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->HasGlyph('A'));
+    EXPECT_EQ(loaded->Advance('A', 48), loaded->Advance(0x10FF00, 48)) << "the missing glyph's advance";
+    (void)loaded->Glyph('A', 48), (void)loaded->Kerning('A', 'V', 48), (void)loaded->RasterizeCentred('A', 32);
+    Log::SetEcho(true);
+}
+
 TEST(FontCheck, RandomDamageNeverCrashesTheLoader) {
     const std::vector<uint8_t> good = Bytes("Quicksand-Bold.ttf");
     const std::string path = ::testing::TempDir() + "damaged-font.ttf";
