@@ -1,6 +1,8 @@
 #include "platform/notify/Notifications.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -42,9 +44,22 @@ std::string StorePath() { return Files::Join(Files::DataFolder(), "notifications
 json ToJson(const ScheduledNotification& n) {
     return {{"id", n.id}, {"channel", n.channel}, {"title", n.title}, {"text", n.text}, {"fireUnixSec", n.fireUnixSec}};
 }
+/// The whole number under `key`, in T's range; throws (the store is then unreadable) for anything
+/// else. get<T> alone would turn 1e300 or 2^40 into some T, converting a float out of range too.
+template <typename T>
+T Whole(const json& j, const char* key) {
+    const json& v = j.at(key);
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<T>::max()))
+        return T(v.get<std::uint64_t>());
+    if (v.is_number_integer() && !v.is_number_unsigned() && v.get<std::int64_t>() >= std::numeric_limits<T>::min() &&
+        v.get<std::int64_t>() <= std::numeric_limits<T>::max())
+        return T(v.get<std::int64_t>());
+    throw std::out_of_range(Format("\"%s\" is not a whole number in range", key));
+}
+
 ScheduledNotification FromJson(const json& j) {
-    return {j.at("id").get<int>(), j.at("channel").get<std::string>(), j.at("title").get<std::string>(),
-            j.at("text").get<std::string>(), j.at("fireUnixSec").get<std::int64_t>()};
+    return {Whole<int>(j, "id"), j.at("channel").get<std::string>(), j.at("title").get<std::string>(),
+            j.at("text").get<std::string>(), Whole<std::int64_t>(j, "fireUnixSec")};
 }
 
 Store Load() {
@@ -57,7 +72,7 @@ Store Load() {
         for (auto& n : j.value("displayed", json::array())) s.displayed.push_back(FromJson(n));
         for (auto& c : j.value("channels", json::array()))
             s.channels.push_back({c.at("id").get<std::string>(), c.at("name").get<std::string>(),
-                                  c.at("description").get<std::string>(), c.at("importance").get<int>()});
+                                  c.at("description").get<std::string>(), Whole<int>(c, "importance")});
         if (j.contains("opened") && !j["opened"].is_null()) s.opened = FromJson(j["opened"]);
     } catch (const std::exception& e) {
         Log::Error(Format("notify: %s is unreadable (%s); starting with no notifications", StorePath().c_str(), e.what()));

@@ -112,10 +112,17 @@ TEST_F(NotificationsTest, DueOnesAreShownWhileTheGameRunsAndAnUnreadableFileLose
     EXPECT_TRUE(Notifications::Scheduled().empty());
     ASSERT_EQ(Notifications::Displayed().size(), 1u);
 
-    std::ofstream(folder + "/notifications.json") << "{ not json";
-    Log::StartCapture();
-    EXPECT_TRUE(Notifications::Scheduled().empty());
-    EXPECT_TRUE(Logged(Log::StopCapture(), "notifications.json is unreadable"));
+    // Not JSON; then numbers no field can hold (found by fuzzing: 1e93 seconds was converted to
+    // an int64 regardless, undefined behaviour).
+    for (const char* damaged : {"{ not json",
+                                R"({"scheduled":[{"id":1,"channel":"c","title":"t","text":"x","fireUnixSec":1.7e93}]})",
+                                R"({"scheduled":[{"id":4294967296,"channel":"c","title":"t","text":"x","fireUnixSec":5}]})",
+                                R"({"channels":[{"id":"c","name":"n","description":"d","importance":-1e12}]})"}) {
+        std::ofstream(folder + "/notifications.json") << damaged;
+        Log::StartCapture();
+        EXPECT_TRUE(Notifications::Scheduled().empty()) << damaged;
+        EXPECT_TRUE(Logged(Log::StopCapture(), "notifications.json is unreadable")) << damaged;
+    }
     EXPECT_TRUE(Notifications::Schedule({1, "c", "t", "x", 5}));
     EXPECT_EQ(Notifications::Scheduled().size(), 1u);
 }
