@@ -82,6 +82,8 @@ long long Whole(const std::string& word, double lo, double hi, const char* what)
 /// Longest `frames`, `seconds` or `realseconds` run: a day of frames at 1/60 s fits an int four times over.
 constexpr double kMaxRunSec = 24 * 3600;
 constexpr double kMaxTimeScale = 100;
+/// Farther than any canvas reaches, in layout units.
+constexpr double kMaxCoord = 1e6;
 
 bool OnOff(const std::string& word) {
     if (word == "on" || word == "true" || word == "1") return true;
@@ -143,7 +145,10 @@ void Driver::Tap(const std::string& path, bool down, bool up) {
     GameObject& o = Object(path);
     std::optional<Vec2> at = TapPoint(o);
     if (!at) Bad("'" + o.Path() + "' has no rectangle to tap");
-    Vec2 p = *at;
+    TapAt(*at, down, up);
+}
+
+void Driver::TapAt(Vec2 p, bool down, bool up) {
     // The press goes through hit testing: whatever lies on top at that point takes it.
     if (down) {
         Engine::Current().input().QueuePointer({PointerPhase::Down, p});
@@ -203,6 +208,10 @@ void Driver::Seconds(const Line& l) {
 }
 
 void Driver::TapCommand(const Line& l) { Tap(RestAfter(l.text, 1), l.cmd() != "release", l.cmd() != "press"); }
+
+void Driver::TapAtCommand(const Line& l) {
+    TapAt({float(Between(l.w[1], -kMaxCoord, kMaxCoord, "x")), float(Between(l.w[2], -kMaxCoord, kMaxCoord, "y"))}, true, true);
+}
 
 void Driver::PressKey(Key key, bool down, bool up) {
     if (down) {
@@ -358,6 +367,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"tap", 1, &Driver::TapCommand},
         {"press", 1, &Driver::TapCommand},
         {"release", 1, &Driver::TapCommand},
+        {"tapat", 2, &Driver::TapAtCommand},
         {"key", 1, &Driver::KeyCommand},
         {"keydown", 1, &Driver::KeyCommand},
         {"keyup", 1, &Driver::KeyCommand},

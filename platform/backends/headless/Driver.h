@@ -65,6 +65,7 @@ private:
     void Frames(const Line&);
     void Seconds(const Line&);
     void TapCommand(const Line&);
+    void TapAtCommand(const Line&);
     void KeyCommand(const Line&);
     void Type(const Line&);
     void Pref(const Line&);
@@ -85,6 +86,7 @@ private:
     void Echo(const Line&);
     void Quit(const Line&);
     void Tap(const std::string& path, bool down, bool up);
+    void TapAt(Vec2 point, bool down, bool up);
     void Expect(const std::vector<std::string>& words, const std::string& rest);
     GameObject& Object(const std::string& path);
 
