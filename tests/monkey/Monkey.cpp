@@ -131,7 +131,7 @@ bool Monkey::TypeNextWord() {
     if (!game || game->currentWordIndex < 0 || game->endWord.empty() || !game->gameplayScreen ||
         !game->gameplayScreen->activeInHierarchy())
         return false;
-    const std::vector<std::string> chain = search_->Find(game->lastAnswer, game->endWord);
+    const std::vector<std::string> chain = search_->Find(game->LastAnswer(), game->endWord);
     if (chain.size() < 2) return false;
     const std::string next = chain[chain.size() - 2];
     // A backspace on an empty row takes the last word back: clear only what is typed.
