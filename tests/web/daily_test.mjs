@@ -8,7 +8,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  ROOT, field, launch, loadPlaywright, missingForBrowser, phoneContext, serve, tap, waitActive, watchConsole,
+  ROOT, field, launch, loadPlaywright, missingForBrowser, phoneContext, serve, tap, waitActive, waitField,
+  watchConsole,
 } from './harness.mjs';
 
 const chromium = await loadPlaywright();
@@ -73,7 +74,7 @@ describe(`daily ladder on ${DEVICE}`, { skip: missing ?? false }, () => {
   test('plays on the gameplay screen and comes back mid-ladder after a reload', async () => {
     await tap(page, `${DAILY}/Button_Play`);
     await waitActive(page, 'GameUI');
-    assert.equal(await field(page, 'LevelTitle', 'text'), 'Daily ladder');
+    await waitField(page, 'LevelTitle', 'text', 'Daily ladder');
     await hint(page);
     await hint(page);
     assert.equal(await field(page, PUZZLE, 'currentWordIndex'), 2);

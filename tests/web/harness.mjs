@@ -85,6 +85,14 @@ export async function field(page, name, key) {
   return undefined;
 }
 
+/// Waits until a field of the object reads `value`: a screen fills its texts in a frame after it shows.
+export async function waitField(page, name, key, value, timeout = 5000) {
+  await page.waitForFunction(([n, k, v]) => {
+    const o = window.rungle && window.rungle.inspect && window.rungle.inspect(n);
+    return o && o.components.some((c) => c[k] === v);
+  }, [name, key, value], { timeout });
+}
+
 /// Taps the object where the driver would, through the page's touch path (CSS pixels).
 export async function tap(page, name) {
   const o = await inspect(page, name);
