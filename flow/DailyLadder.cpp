@@ -29,22 +29,10 @@ namespace {
 
 using namespace std::chrono;
 
-/// The start and end words of every numbered level, which no daily ladder may end on. A record
-/// that cannot be read is logged and left out: the daily ladder still comes.
-std::vector<std::string> NumberedEnds() {
-    std::vector<std::string> ends;
-    const int total = LevelManager::Instance->GetTotalLevel(GameModeNumber(GameMode::Rungle));
-    for (int level = 1; level <= total; ++level) {
-        try {
-            auto record = Rungle_LevelData::Load(Rungle_LevelData::AssetName(GameMode::Rungle, level));
-            ends.push_back(record->listWord.front());
-            ends.push_back(record->listWord.back());
-        } catch (const std::exception& e) {
-            Log::Error(std::string("daily: ") + e.what() + "; its words may end a daily ladder");
-        }
-    }
-    return ends;
-}
+/// Level records read a frame while the main scene opens: the picker's first part, kept short.
+constexpr int kLevelsPerFrame = 40;
+
+int TotalLevels() { return LevelManager::Instance->GetTotalLevel(GameModeNumber(GameMode::Rungle)); }
 
 }  // namespace
 
@@ -73,11 +61,29 @@ void DailyLadder::Start() { StartCoroutine(PrepareIE()); }
 
 Sequence DailyLadder::PrepareIE() {
     // Made while the main scene opens, as the hint search is, so opening the daily screen never
-    // pays for it inside a frame of play.
+    // pays for it inside a frame of play: the level records a slice a frame, then the picker.
     co_await Until([] {
         return LevelManager::Instance && WordController_Custom::Instance && WordController_Custom::Instance->IsReady();
     });
+    while (!pick_ && levelsRead_ < TotalLevels()) {
+        ReadLevelEnds(std::min(TotalLevels(), levelsRead_ + kLevelsPerFrame));
+        co_await NextFrame();
+    }
     (void)Pick();
+}
+
+void DailyLadder::ReadLevelEnds(int upTo) {
+    // A record that cannot be read is logged and left out: the daily ladder still comes.
+    for (int level = levelsRead_ + 1; level <= upTo; ++level) {
+        try {
+            auto record = Rungle_LevelData::Load(Rungle_LevelData::AssetName(GameMode::Rungle, level));
+            levelEnds_.push_back(record->listWord.front());
+            levelEnds_.push_back(record->listWord.back());
+        } catch (const std::exception& e) {
+            Log::Error(std::string("daily: ") + e.what() + "; its words may end a daily ladder");
+        }
+    }
+    levelsRead_ = std::max(levelsRead_, upTo);
 }
 
 void DailyLadder::OnDestroy() { playing_ = false; }
@@ -111,16 +117,18 @@ double DailyLadder::SecondsToNextDay() const {
 }
 
 const DailyPick* DailyLadder::Pick() {
-    if (pick_ || pickFailed_) return pick_.get();
+    if (pick_) return pick_.get();
     auto* list = WordController_Custom::Instance;
     // The catalogue says which words end a numbered level; both come up with the main scene.
     if (!list || !list->IsReady() || !LevelManager::Instance) return nullptr;
+    ReadLevelEnds(TotalLevels());  // what the slices at start have not read yet
     const auto start = steady_clock::now();
     std::vector<std::string> words(list->Words().begin(), list->Words().end());
     const auto common = LoadWordListAsset(commonWordsAsset);
     if (common.empty()) Log::Error("daily: no common words in '" + commonWordsAsset + "'; no daily ladder");
-    pick_ = std::make_unique<DailyPick>(words, common, LoadWordListAsset(commonEasyWordsAsset), NumberedEnds());
-    Log::Info(Format("daily: %zu words may end a ladder (%.1f ms)", pick_->Pool().size(),
+    pick_ = std::make_unique<DailyPick>(words, common, LoadWordListAsset(commonEasyWordsAsset), levelEnds_);
+    levelEnds_ = {};
+    Log::Info(Format("daily: %zu words may end a ladder (picker built in %.1f ms)", pick_->Pool().size(),
                      duration<double, std::milli>(steady_clock::now() - start).count()));
     return pick_.get();
 }

@@ -73,6 +73,8 @@ protected:
 
 private:
     const DailyPick* Pick();
+    /// Reads the numbered levels' start and end words up to level `upTo` into levelEnds_.
+    void ReadLevelEnds(int upTo);
     Sequence PrepareIE();
     Sequence SetUpIE();
     Sequence ShowResultIE();
@@ -81,7 +83,9 @@ private:
     std::optional<Rungle_LevelData> ladder_;
     std::string date_;
     bool playing_ = false;
-    bool pickFailed_ = false;
+    /// The numbered levels' ends read so far (no daily ladder ends on one), and how many levels.
+    std::vector<std::string> levelEnds_;
+    int levelsRead_ = 0;
 };
 
 }  // namespace rungle
