@@ -273,3 +273,47 @@ TEST_F(GameplayTest, ADeleteTapWithinOneFrameDeletesOneLetter) {
 
 }  // namespace
 }  // namespace rungle::test
+
+namespace rungle::test {
+namespace {
+
+TEST_F(GameplayTest, RewindTakesBackEveryWordAfterAnEarlierOneAndSavesAtOnce) {
+    SetUp();
+    Submit("cord");
+    Submit("card");
+    Submit("ward");
+    Type("wa");
+    Frames(1);
+    // Nothing after the last word, a negative count, or outside play: nothing changes.
+    for (int keep : {3, 4, -1}) EXPECT_FALSE(puzzle->Rewind(keep)) << keep;
+    EXPECT_EQ(puzzle->Chain().size(), 3u);
+
+    warning->SetActive(true);
+    ASSERT_TRUE(puzzle->Rewind(1));
+    EXPECT_EQ(puzzle->Chain(), std::vector<std::string>{"cord"});
+    EXPECT_EQ(puzzle->currentWordIndex, 1);
+    EXPECT_EQ(puzzle->currentWord, "");  // the letters typed go with the words
+    EXPECT_EQ(puzzle->LastAnswer(), "cord");
+    EXPECT_FALSE(warning->activeSelf());
+    EXPECT_FALSE(submit->IsAvailable());
+    EXPECT_EQ(Row(0).GetCurrentAnswer(), "CORD");
+    EXPECT_EQ(Row(1).GetCurrentAnswer(), "");
+    // Saved in the same frame, not the next.
+    EXPECT_EQ(PlayedData::Read(puzzle->filePlayDataPath), PlayedData(7, {"cord"}));
+
+    ASSERT_TRUE(puzzle->Rewind(0));
+    EXPECT_TRUE(puzzle->Chain().empty());
+    EXPECT_EQ(puzzle->LastAnswer(), "cold");
+    EXPECT_EQ(PlayedData::Read(puzzle->filePlayDataPath), PlayedData(7, {}));
+    Submit("cord");  // and play goes on from the start word
+    EXPECT_EQ(puzzle->currentWordIndex, 1);
+
+    Submit("card");
+    Submit("ward");
+    Submit("warm");
+    EXPECT_EQ(puzzle->currentWordIndex, -1);
+    EXPECT_FALSE(puzzle->Rewind(0)) << "a won level is not taken back";
+}
+
+}  // namespace
+}  // namespace rungle::test
