@@ -6,6 +6,7 @@
 #include "app/UiKit.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/LadderView.h"
 #include "screens/RewindUI.h"
@@ -29,6 +30,13 @@ void Marks(GameObject& row, LadderView::Slot& slot, float x, float size) {
     slot.markDetour = &AddIcon(row, "MarkDetour", ICON_ROUTE, {x, 0}, size, MARK_DETOUR, MARK_DETOUR_DARK).gameObject();
     slot.markHint = &AddIcon(row, "MarkHint", Icon::LIGHTBULB, {x, 0}, size, MARK_HINT, MARK_HINT_DARK).gameObject();
     for (GameObject* mark : {slot.markBest, slot.markDetour, slot.markHint}) mark->SetActive(false);
+}
+
+/// Keeps `o` at its distance from its parent's top (or bottom) edge however tall the parent grows.
+void PinToEdge(GameObject& o, bool top, float parentHeight) {
+    auto* rt = o.GetComponent<RectTransform>();
+    rt->anchorMin.y = rt->anchorMax.y = top ? 1.0f : 0.0f;
+    rt->anchoredPosition.y += top ? -parentHeight / 2 : parentHeight / 2;
 }
 
 /// What the marks mean, in one line.
@@ -59,24 +67,28 @@ LadderView& BuildLadderView(GameObject& parent, Vec2 position, Vec2 size, int ro
     GameObject& block = Box(parent, "Ladder", position, size);
     Paint(block, "tile", SOFT, SOFT_DARK);
     auto& view = block.AddComponent<LadderView>();
-    // From the top: the column heads, the rows, the summary, where the chain left the best
-    // routes, and what the marks mean.
+    // From the top: the column heads and the rows, held to the top edge; from the bottom: the
+    // summary, where the chain left the best routes and what the marks mean, held to the bottom
+    // edge. So the block can be cut to the rows in use (LadderView::fitRows).
     constexpr float kHead = 64, kLines = 160;
     const float top = size.y / 2, bottom = -size.y / 2;
     view.rowStep = (size.y - kHead - kLines) / float(rows);
+    view.fixedHeight = kHead + kLines;
     const float wordSize = std::min(view.rowStep * 0.85f, 44.0f);
     const float playerX = -size.x / 4 + 20, bestX = size.x / 4, markX = playerX - 115;
     GameObject& head = Box(block, "Head", {0, top - 40}, {size.x, 50});
+    PinToEdge(head, true, size.y);
     view.head = &head;
-    view.headY = top - 40;
+    view.headY = head.GetComponent<RectTransform>()->anchoredPosition.y;
     AddLabel(head, "Player", "YOU", {playerX, 0}, {300, 50}, 32, MUTED, MUTED_DARK);
     AddLabel(head, "Best", "BEST", {bestX, 0}, {300, 50}, 32, MUTED, MUTED_DARK);
     for (int r = 0; r < rows; ++r) {
         const float y = top - kHead - view.rowStep * (float(r) + 0.5f);
         GameObject& row = Box(block, "Row" + std::to_string(r), {0, y}, {size.x, view.rowStep});
+        PinToEdge(row, true, size.y);
         LadderView::Slot slot;
         slot.row = &row;
-        slot.rowY = y;
+        slot.rowY = row.GetComponent<RectTransform>()->anchoredPosition.y;
         slot.playerWord = &AddLabel(row, "Player", "", {playerX, 0}, {260, view.rowStep}, wordSize);
         slot.bestWord = &AddLabel(row, "Best", "", {bestX, 0}, {260, view.rowStep}, wordSize);
         Marks(row, slot, markX, wordSize * 0.95f);
@@ -85,6 +97,7 @@ LadderView& BuildLadderView(GameObject& parent, Vec2 position, Vec2 size, int ro
     view.summaryText = &AddLabel(block, "Summary", "", {0, bottom + 124}, {size.x - 40, 52}, 38);
     view.routeText = &AddLabel(block, "Route", "", {0, bottom + 78}, {size.x - 40, 44}, 32, MUTED, MUTED_DARK);
     Legend(block, bottom + 32, 30);
+    for (const char* name : {"Summary", "Route", "Legend"}) PinToEdge(*block.Find(name), false, size.y);
     return view;
 }
 
@@ -92,11 +105,21 @@ void BuildSkipLadderUI(GameObject& manager) {
     GameObject& panel = Fill(manager, "SkipLadderUI");
     auto& skip = panel.AddComponent<SkipLadderUI>();
     PopupAnimator(panel);
-    GameObject& card = PopupCard(panel, {920, 1340});
+    // The card fits the ladder: the titles held to its top, Continue to its bottom, the ladder
+    // hanging under the titles and cut to its rows.
+    constexpr float kCardHeight = 1340, kLadderHeight = 900;
+    GameObject& card = PopupCard(panel, {920, kCardHeight});
+    skip.card = card.GetComponent<RectTransform>();
+    skip.cardBeyondLadder = kCardHeight - kLadderHeight;
     skip.titleText = &AddLabel(card, "Title", "SKIPPED", {0, 580}, {860, 110}, 68);
     AddLabel(card, "Subtitle", "The best ladder", {0, 500}, {860, 70}, 44, MUTED, MUTED_DARK);
-    skip.ladderView = &BuildLadderView(card, {0, -10}, {840, 900}, 11);
+    skip.ladderView = &BuildLadderView(card, {0, 440}, {840, kLadderHeight}, 11);
+    skip.ladderView->fitRows = true;
+    auto* ladder = skip.ladderView->gameObject().GetComponent<RectTransform>();
+    ladder->pivot.y = 1;  // grows and shrinks downwards from under the titles
     AccentButton(card, "Button_Continue", "CONTINUE", {0, -570}, {600, 150}, [&skip] { skip.Button_Continue(); }, 64);
+    for (const char* name : {"Title", "Subtitle", "Ladder"}) PinToEdge(*card.Find(name), true, kCardHeight);
+    PinToEdge(*card.Find("Button_Continue"), false, kCardHeight);
     panel.SetActive(false);
 }
 

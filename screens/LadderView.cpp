@@ -80,13 +80,16 @@ void LadderView::Show(const LadderReview& review) {
     ShowColumn(review.bestChain, false);
     const size_t used = std::max(review.playerChain.size(), review.bestChain.size());
     const size_t shownRows = std::min(used, slots.size());
-    const float shift = float(slots.size() - shownRows) * rowStep / 2;
+    const float shift = fitRows ? 0 : float(slots.size() - shownRows) * rowStep / 2;
     for (size_t r = 0; r < slots.size(); ++r) {
         SetActive(slots[r].row, r < shownRows);
         if (auto* rect = slots[r].row ? slots[r].row->GetComponent<RectTransform>() : nullptr)
             rect->anchoredPosition.y = slots[r].rowY - shift;
     }
     if (auto* rect = head ? head->GetComponent<RectTransform>() : nullptr) rect->anchoredPosition.y = headY - shift;
+    if (fitRows)
+        if (auto* rect = gameObject().GetComponent<RectTransform>())
+            rect->sizeDelta.y = fixedHeight + float(shownRows) * rowStep;
     if (summaryText) summaryText->SetText(SummaryLine(review));
     if (routeText) routeText->SetText(RouteLine(review));
 }

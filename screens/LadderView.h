@@ -44,6 +44,12 @@ public:
     /// The column heads ("YOU", "BEST") and their place over the first row; may be null.
     GameObject* head = nullptr;
     float headY = 0;
+    /// True: the block is cut to the rows in use (its height fixedHeight and a row step a row)
+    /// instead of centring them in the room of all rows. Its heads and rows hang from its top
+    /// edge and its lines stand on its bottom edge.
+    bool fitRows = false;
+    /// The block's height besides the rows.
+    float fixedHeight = 0;
 
     void Show(const LadderReview& review);
     const LadderReview& Shown() const { return shown_; }

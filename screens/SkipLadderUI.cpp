@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "platform/GameObject.h"
 #include "platform/InstanceSlots.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/SoundManager.h"
 #include "screens/LadderView.h"
 
@@ -13,6 +15,8 @@ void SkipLadderUI::PostInit() { RegisterInstance(Instance, this); }
 void SkipLadderUI::ShowReview(const LadderReview& review) {
     if (titleText) titleText->SetText("LEVEL " + std::to_string(review.level) + " SKIPPED");
     if (ladderView) ladderView->Show(review);
+    auto* ladder = ladderView ? ladderView->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (card && ladder) card->sizeDelta.y = cardBeyondLadder + ladder->sizeDelta.y;
     Active();
 }
 

@@ -9,6 +9,7 @@
 namespace rungle {
 
 class LadderView;
+class RectTransform;
 struct LadderReview;
 
 class SkipLadderUI : public Panel {
@@ -18,6 +19,9 @@ public:
     /// Set in the scene; either may be null.
     ITextLabel* titleText = nullptr;
     LadderView* ladderView = nullptr;
+    /// The card, which fits the ladder: its height is the ladder's and cardBeyondLadder.
+    RectTransform* card = nullptr;
+    float cardBeyondLadder = 0;
 
     void PostInit() override;
     /// Opens the popup on `review`, titled with its level.
