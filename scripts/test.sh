@@ -3,32 +3,41 @@
 # build, then every fuzz harness for a few seconds (scripts/fuzz.sh), then the web build (the
 # end-to-end scripts under node, compared with the native screenshots, and the browser tests in
 # phone-shaped Chromium). Warnings are errors here.
+# Each phase ends with a line "time: <phase> <seconds>", for the CI log and bench/suite_time.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
 jobs=$(nproc)
 
-run() {
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DRUNGLE_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
+# Runs the command and says how long it took.
+timed() {
+  local phase=$1 start=$SECONDS; shift
+  "$@"
+  echo "time: $phase $((SECONDS - start))"
 }
 
+# Configures and builds into the folder, then runs its tests.
+run() {
+  local name=$1 dir=$2; shift 2
+  cmake -S . -B "$dir" -G Ninja -DRUNGLE_WERROR=ON "$@" >/dev/null
+  timed "$name-build" cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && timed "$name-ctest" ctest --output-on-failure -j "$jobs" --timeout 600)
+}
+
+timed deps bash scripts/deps.sh
 echo "== normal build =="
-run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run normal build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run build/asan -DCMAKE_BUILD_TYPE=Debug -DRUNGLE_SANITIZE=ON -DRUNGLE_BENCH=OFF
+  run sanitizer build/asan -DCMAKE_BUILD_TYPE=Debug -DRUNGLE_SANITIZE=ON -DRUNGLE_BENCH=OFF
 echo "== fuzz harnesses, a few seconds each =="
-bash scripts/fuzz.sh 3
+timed fuzz bash scripts/fuzz.sh 3
 echo "== web build =="
-if ! bash scripts/deps.sh --web-tests || ! node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)'; then
+if ! timed web-deps bash scripts/deps.sh --web-tests ||
+   ! node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)'; then
   echo "web: skipped — the web toolchain (emscripten, node 20 or later, chromium, playwright-core) is not here"
   exit 0
 fi
-bash scripts/web/build.sh
-bash tests/web/e2e_node.sh build/test build/web
-node --test --test-concurrency=1 tests/web/serve_test.mjs tests/web/node_store_test.mjs tests/web/browser_test.mjs tests/web/daily_test.mjs \
-  tests/web/ladder_test.mjs \
-  tests/web/services_test.mjs
+timed web-build bash scripts/web/build.sh
+timed web-e2e-node bash tests/web/e2e_node.sh build/test build/web
+timed web-browser node --test --test-concurrency=1 tests/web/serve_test.mjs tests/web/node_store_test.mjs \
+  tests/web/browser_test.mjs tests/web/daily_test.mjs tests/web/ladder_test.mjs tests/web/services_test.mjs
