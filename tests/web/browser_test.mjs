@@ -48,110 +48,115 @@ async function boot(page, url) {
   await waitActive(page, 'HomeUI', 30000);
 }
 
-for (const device of Object.keys(DEVICES)) {
-  describe(`web on ${device}`, { skip: missing ?? false }, () => {
-    let server, browser, context, page, seen;
-    before(async () => {
-      server = await serve();
-      browser = await launch(chromium);
-      context = await phoneContext(browser, device);
-      page = await context.newPage();
-      seen = watchConsole(page);
-    });
-    after(async () => {
-      await browser?.close();
-      await server?.stop();
-    });
+// The devices play at the same time, each in a browser of its own: much of a run is the game's own
+// waiting (the loading screen, the coins' flight), which leaves the processor to the others. Each
+// device's tests still run one after the other, in order.
+describe('web on every device', { concurrency: true, skip: missing ?? false }, () => {
+  for (const device of Object.keys(DEVICES)) {
+    describe(`web on ${device}`, { concurrency: 1 }, () => {
+      let server, browser, context, page, seen;
+      before(async () => {
+        server = await serve();
+        browser = await launch(chromium);
+        context = await phoneContext(browser, device);
+        page = await context.newPage();
+        seen = watchConsole(page);
+      });
+      after(async () => {
+        await browser?.close();
+        await server?.stop();
+      });
 
-    test('boots to the home screen and the first tap starts the sound', async () => {
-      await boot(page, server.url);
-      // Phones keep it suspended until a gesture; headless Chromium's autoplay rules vary, so only
-      // the state after the first tap is checked.
-      assert.notEqual(await page.evaluate(() => window.rungle.audioState()), 'none', 'the page has Web Audio');
-      await page.screenshot({ path: path.join(SHOTS, `web-home-${device}.png`), scale: 'css' });
-      await tap(page, 'Button_PlayNow');
-      await waitActive(page, 'HowtoplayUI');
-      await page.waitForFunction(() => window.rungle.audioState() === 'running', null, { timeout: 5000 });
-      assert.equal(await page.evaluate(() => window.rungle.audioPath()), 'worklet');
-      await page.waitForFunction(() => window.rungle.audioFramesPulled() > 22050, null, { timeout: 5000 });
-      await page.waitForTimeout(600);  // the popup's entrance
-      await page.screenshot({ path: path.join(SHOTS, `web-howto-${device}.png`), scale: 'css' });
-      await tap(page, HOWTO_CLOSE);
-      await page.waitForFunction((n) => !window.rungle.inspect(n).activeInHierarchy, 'HowtoplayUI');
-    });
+      test('boots to the home screen and the first tap starts the sound', async () => {
+        await boot(page, server.url);
+        // Phones keep it suspended until a gesture; headless Chromium's autoplay rules vary, so only
+        // the state after the first tap is checked.
+        assert.notEqual(await page.evaluate(() => window.rungle.audioState()), 'none', 'the page has Web Audio');
+        await page.screenshot({ path: path.join(SHOTS, `web-home-${device}.png`), scale: 'css' });
+        await tap(page, 'Button_PlayNow');
+        await waitActive(page, 'HowtoplayUI');
+        await page.waitForFunction(() => window.rungle.audioState() === 'running', null, { timeout: 5000 });
+        assert.equal(await page.evaluate(() => window.rungle.audioPath()), 'worklet');
+        await page.waitForFunction(() => window.rungle.audioFramesPulled() > 22050, null, { timeout: 5000 });
+        await page.waitForTimeout(600);  // the popup's entrance
+        await page.screenshot({ path: path.join(SHOTS, `web-howto-${device}.png`), scale: 'css' });
+        await tap(page, HOWTO_CLOSE);
+        await page.waitForFunction((n) => !window.rungle.inspect(n).activeInHierarchy, 'HowtoplayUI');
+      });
 
-    test('a word played by touch survives a reload in the middle of the level', async () => {
-      await typeWord(page, LEVEL_1[0]);
-      await waitField(page, PUZZLE, 'currentWordIndex', 1);
-      await page.reload();
-      await waitActive(page, 'HomeUI', 30000);
-      await tap(page, 'Button_PlayNow');
-      await waitActive(page, 'GameUI');
-      await waitField(page, PUZZLE, 'currentWordIndex', 1);
-      assert.equal(await field(page, PUZZLE, 'lastAnswer'), LEVEL_1[0]);
-      await page.screenshot({ path: path.join(SHOTS, `web-gameplay-${device}.png`), scale: 'css' });
-    });
-
-    test('a word submitted just before a reload is kept', async () => {
-      // The reload follows the tap at once: the page's pagehide must play and save it.
-      await typeWord(page, LEVEL_1[1]);
-      await page.reload();
-      await waitActive(page, 'HomeUI', 30000);
-      await tap(page, 'Button_PlayNow');
-      await waitActive(page, 'GameUI');
-      await waitField(page, PUZZLE, 'currentWordIndex', 2);
-      assert.equal(await field(page, PUZZLE, 'lastAnswer'), LEVEL_1[1]);
-    });
-
-    test('level 1 is won by touch, and a reload keeps the coins and the next level', async () => {
-      await typeWord(page, LEVEL_1[2]);
-      await waitActive(page, 'WinUI');
-      await page.waitForTimeout(3500);  // the coins fly to the counter and land
-      await page.screenshot({ path: path.join(SHOTS, `web-win-${device}.png`), scale: 'css' });
-      const coins = Number((await pref(page, 'GEM')).slice(1));
-      assert.ok(coins > 200, `the win paid nothing: ${coins} coins`);
-      await page.reload();
-      await waitActive(page, 'HomeUI', 30000);
-      assert.equal(await pref(page, 'GEM'), 'i' + coins);
-      assert.equal(await pref(page, 'LOCK_1_Rungle'), 'i2', 'level 1 is kept as won');
-      assert.equal(await pref(page, 'LOCK_2_Rungle'), 'i1', 'level 2 is kept open');
-    });
-
-    test('an offline reload comes from the service worker and still plays', async () => {
-      await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller, null, { timeout: 10000 });
-      await context.setOffline(true);
-      try {
+      test('a word played by touch survives a reload in the middle of the level', async () => {
+        await typeWord(page, LEVEL_1[0]);
+        await waitField(page, PUZZLE, 'currentWordIndex', 1);
         await page.reload();
         await waitActive(page, 'HomeUI', 30000);
         await tap(page, 'Button_PlayNow');
         await waitActive(page, 'GameUI');
-        await tap(page, 'Key_A');
-        await page.waitForFunction(() => window.rungle.presents() > 0);
-      } finally {
-        await context.setOffline(false);
-      }
-    });
+        await waitField(page, PUZZLE, 'currentWordIndex', 1);
+        assert.equal(await field(page, PUZZLE, 'lastAnswer'), LEVEL_1[0]);
+        await page.screenshot({ path: path.join(SHOTS, `web-gameplay-${device}.png`), scale: 'css' });
+      });
 
-    test('a rotation keeps the layout', async () => {
-      const before = await inspect(page, 'Button_Submit');
-      const { width, height } = DEVICES[device].viewport;
-      await page.setViewportSize({ width: height, height: width });
-      await page.waitForTimeout(500);
-      await page.screenshot({ path: path.join(SHOTS, `web-rotated-${device}.png`), scale: 'css' });
-      const turned = await inspect(page, 'Button_Submit');
-      const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-      assert.ok(turned.tapPx[0] > 0 && turned.tapPx[0] < canvas[0] && turned.tapPx[1] > 0 && turned.tapPx[1] < canvas[1],
-        'Submit stays on the turned screen');
-      await page.setViewportSize({ width, height });
-      await page.waitForTimeout(500);
-      const back = await inspect(page, 'Button_Submit');
-      assert.deepEqual(back.tapPx.map(Math.round), before.tapPx.map(Math.round), 'turning back puts Submit where it was');
-    });
+      test('a word submitted just before a reload is kept', async () => {
+        // The reload follows the tap at once: the page's pagehide must play and save it.
+        await typeWord(page, LEVEL_1[1]);
+        await page.reload();
+        await waitActive(page, 'HomeUI', 30000);
+        await tap(page, 'Button_PlayNow');
+        await waitActive(page, 'GameUI');
+        await waitField(page, PUZZLE, 'currentWordIndex', 2);
+        assert.equal(await field(page, PUZZLE, 'lastAnswer'), LEVEL_1[1]);
+      });
 
-    test('the page said nothing wrong', () => {
-      assert.deepEqual(seen.errors, []);
-      const unexpected = seen.warnings.filter((w) => !EXPECTED_WARNINGS.some((re) => re.test(w)));
-      assert.deepEqual(unexpected, []);
+      test('level 1 is won by touch, and a reload keeps the coins and the next level', async () => {
+        await typeWord(page, LEVEL_1[2]);
+        await waitActive(page, 'WinUI');
+        await page.waitForTimeout(3500);  // the coins fly to the counter and land
+        await page.screenshot({ path: path.join(SHOTS, `web-win-${device}.png`), scale: 'css' });
+        const coins = Number((await pref(page, 'GEM')).slice(1));
+        assert.ok(coins > 200, `the win paid nothing: ${coins} coins`);
+        await page.reload();
+        await waitActive(page, 'HomeUI', 30000);
+        assert.equal(await pref(page, 'GEM'), 'i' + coins);
+        assert.equal(await pref(page, 'LOCK_1_Rungle'), 'i2', 'level 1 is kept as won');
+        assert.equal(await pref(page, 'LOCK_2_Rungle'), 'i1', 'level 2 is kept open');
+      });
+
+      test('an offline reload comes from the service worker and still plays', async () => {
+        await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller, null, { timeout: 10000 });
+        await context.setOffline(true);
+        try {
+          await page.reload();
+          await waitActive(page, 'HomeUI', 30000);
+          await tap(page, 'Button_PlayNow');
+          await waitActive(page, 'GameUI');
+          await tap(page, 'Key_A');
+          await page.waitForFunction(() => window.rungle.presents() > 0);
+        } finally {
+          await context.setOffline(false);
+        }
+      });
+
+      test('a rotation keeps the layout', async () => {
+        const before = await inspect(page, 'Button_Submit');
+        const { width, height } = DEVICES[device].viewport;
+        await page.setViewportSize({ width: height, height: width });
+        await page.waitForTimeout(500);
+        await page.screenshot({ path: path.join(SHOTS, `web-rotated-${device}.png`), scale: 'css' });
+        const turned = await inspect(page, 'Button_Submit');
+        const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+        assert.ok(turned.tapPx[0] > 0 && turned.tapPx[0] < canvas[0] && turned.tapPx[1] > 0 && turned.tapPx[1] < canvas[1],
+          'Submit stays on the turned screen');
+        await page.setViewportSize({ width, height });
+        await page.waitForTimeout(500);
+        const back = await inspect(page, 'Button_Submit');
+        assert.deepEqual(back.tapPx.map(Math.round), before.tapPx.map(Math.round), 'turning back puts Submit where it was');
+      });
+
+      test('the page said nothing wrong', () => {
+        assert.deepEqual(seen.errors, []);
+        const unexpected = seen.warnings.filter((w) => !EXPECTED_WARNINGS.some((re) => re.test(w)));
+        assert.deepEqual(unexpected, []);
+      });
     });
-  });
-}
+  }
+});
