@@ -272,6 +272,7 @@ void Engine::RunStarts(const std::vector<Component*>& components) {
 
 void Engine::Frame(float realDtSec) {
     Time::Advance(realDtSec);
+    requested_ = FrameWait::Event();
     input_.BeginFrame([](const PointerEvent& e) { EventSystem::Dispatch(e); });
 
     // Destruction is deferred to the end of the frame, so these pointers stay valid all frame;
@@ -335,7 +336,7 @@ FrameWait Engine::NextFrameWait() const {
         std::lock_guard lock(postedMutex_);
         if (!posted_.empty()) return FrameWait::Now();
     }
-    return sequences_.NextWait().Sooner(tasks_.NextWait());
+    return sequences_.NextWait().Sooner(tasks_.NextWait()).Sooner(requested_);
 }
 
 void Engine::AtEndOfFrame(std::function<void()> work) { endOfFrame_.push_back(std::move(work)); }

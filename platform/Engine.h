@@ -65,10 +65,15 @@ public:
     /// the earliest timed wait of a sequence or task, in real seconds after the start of the
     /// last frame (game-time waits divided by the time scale; none while it is 0). Event:
     /// nothing is due until input or posted work comes.
-    /// Components that poll in Update (timers counted down by deltaTime, a label redrawn each
-    /// second, flags set by service threads) are not seen here: a loop that sleeps wakes at
-    /// least every kMaxIdleSec whatever the answer.
+    /// A component with a timer of its own asks for its frame with RequestFrame. Those that
+    /// still only poll in Update (flags set by service threads, the local ad service's clock)
+    /// are not seen here: a loop that sleeps wakes at least every kMaxIdleSec whatever the answer.
     FrameWait NextFrameWait() const;
+    /// Asks for a frame no later than `wait`: a banner that hides in two seconds, a label that
+    /// redraws each second, a key that repeats while held. Called from Update (or later in the
+    /// frame); holds until the next frame starts, so a component asks again each frame while it
+    /// still waits. Main thread only.
+    void RequestFrame(FrameWait wait) { requested_ = requested_.Sooner(wait); }
     /// The longest a loop sleeps between frames: about three wake-ups a second, and under
     /// Time::kMaxDeltaSec with room for a timer's lateness, so no sleep loses game time to the
     /// frame-time cap. A polled timer or label is late by up to this much on an idle screen.
@@ -140,6 +145,7 @@ private:
     int lastFixedSteps_ = 0;
     bool shuttingDown_ = false;
     bool startsPending_ = false;  ///< a component came alive and has not started yet
+    FrameWait requested_;         ///< the soonest RequestFrame since this frame began
     static inline Engine* current_ = nullptr;
     static inline std::atomic<void (*)()> wakeHook_{nullptr};
 };

@@ -28,6 +28,9 @@ struct FrameWait {
         return Time::timeScale() > 0 ? In(left / Time::timeScale()) : Event();
     }
 
+    /// When `sec` more seconds of game time have passed (a timer counted down by deltaTime).
+    static FrameWait AfterGameSeconds(double sec) { return AtGameTime(Time::time() + sec); }
+
     /// The sooner of the two waits.
     FrameWait Sooner(FrameWait other) const {
         if (kind == Kind::Now || other.kind == Kind::Event) return *this;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Application.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/InstanceSlots.h"
@@ -45,6 +46,7 @@ void CoinAddEffectUI::Update() {
             hideTimers_[i].coin->SetActive(false);
             hideTimers_.erase(hideTimers_.begin() + long(i));
         } else {
+            Engine::Current().RequestFrame(FrameWait::AfterGameSeconds(hideTimers_[i].leftSec));
             ++i;
         }
     }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/GameObject.h"
+#include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
 
@@ -27,6 +28,7 @@ void WarningBanner::OnEnable() {
 void WarningBanner::Update() {
     leftSec_ -= Time::deltaTime();
     if (leftSec_ <= 0) gameObject().SetActive(false);
+    else Engine::Current().RequestFrame(FrameWait::AfterGameSeconds(leftSec_));
 }
 
 void WarningBanner::Describe(nlohmann::json& out) const { out["leftSec"] = leftSec_; }

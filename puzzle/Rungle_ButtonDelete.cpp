@@ -1,7 +1,9 @@
 #include "puzzle/Rungle_ButtonDelete.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/Engine.h"
 #include "platform/Time.h"
 #include "puzzle/Rungle_GameplayController.h"
 
@@ -26,12 +28,14 @@ void Rungle_ButtonDelete::Update() {
     if (!isPressing) return;
     if (timer > 0) {
         timer -= Time::deltaTime();
-        return;
+    } else {
+        if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->OnDeleteClick();
+        timer = 0.15f - 0.04f * float(count);
+        ++count;
+        if (timer < 0) timer = 0.02f;
     }
-    if (Rungle_GameplayController::Instance) Rungle_GameplayController::Instance->OnDeleteClick();
-    timer = 0.15f - 0.04f * float(count);
-    ++count;
-    if (timer < 0) timer = 0.02f;
+    // The next repeat of a held key, on time however still the screen is.
+    Engine::Current().RequestFrame(FrameWait::AfterGameSeconds(std::max(0.0f, timer)));
 }
 
 void Rungle_ButtonDelete::Describe(nlohmann::json& out) const {

@@ -105,6 +105,7 @@ void WordController_Custom::Initialize(bool isAsync) {
 
 void WordController_Custom::Update() {
     if (!slicing_) return;
+    Engine::Current().RequestFrame(FrameWait::Now());
     std::size_t to = std::min(entries_.size(), nextEntry_ + std::max<std::size_t>(entriesPerFrame, 1));
     AddEntries(nextEntry_, to);
     nextEntry_ = to;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/services/MediationService.h"
@@ -63,9 +64,11 @@ GameObject& AdOverlay::Build(Scene& scene, bool rewarded) {
 void AdOverlay::Update() {
     auto* s = MediationService::GetIfMade();
     if (!s || !countdown) return;
-    const int left = int(std::ceil(s->remainingSec()));
+    const double remaining = s->remainingSec();
+    const int left = int(std::ceil(remaining));
     if (left > 0) countdown->SetText((rewarded ? "Reward in " : "Ends in ") + std::to_string(left));
     else countdown->SetText(rewarded ? "Reward earned" : "Tap X to close");
+    if (left > 0) Engine::Current().RequestFrame(FrameWait::In(remaining - double(left) + 1));  // the next second
 }
 
 void AdOverlay::Describe(nlohmann::json& out) const { out["rewarded"] = rewarded; }

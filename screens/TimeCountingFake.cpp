@@ -1,7 +1,9 @@
 #include "screens/TimeCountingFake.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
@@ -73,6 +75,8 @@ void TimeCountingFake::Update() {
         Redraw();
         interval = 1;
     }
+    // The next second on the label; the count itself runs on frame time, idle or not.
+    Engine::Current().RequestFrame(FrameWait::AfterGameSeconds(std::max(0.0f, interval)));
 }
 
 void TimeCountingFake::Redraw() {

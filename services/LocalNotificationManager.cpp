@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/Application.h"
+#include "platform/Engine.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -99,9 +100,18 @@ void LocalNotificationManager::LogNotificationParams() { Log::Info("CHECK CLICK 
 void LocalNotificationManager::Update() {
     // Due notifications are shown while the game runs, as the system would show them.
     deliverTimerSec_ -= Time::unscaledDeltaTime();
-    if (deliverTimerSec_ > 0) return;
-    deliverTimerSec_ = 1;
-    Notifications::DeliverDue(LocalClock::ToUnixMs(clock()) / 1000);
+    const double now = Time::unscaledTime();
+    if (deliverTimerSec_ <= 0 || (nextFireRealSec_ >= 0 && now >= nextFireRealSec_)) {
+        deliverTimerSec_ = 1;
+        const int64_t nowSec = LocalClock::ToUnixMs(clock()) / 1000;
+        Notifications::DeliverDue(nowSec);
+        nextFireRealSec_ = -1;
+        for (const ScheduledNotification& n : Notifications::Scheduled())
+            if (n.fireUnixSec > nowSec && (nextFireRealSec_ < 0 || now + double(n.fireUnixSec - nowSec) < nextFireRealSec_))
+                nextFireRealSec_ = now + double(n.fireUnixSec - nowSec);
+    }
+    // An idle screen wakes for the next notification due, not for every check.
+    if (nextFireRealSec_ >= 0) Engine::Current().RequestFrame(FrameWait::AtRealTime(nextFireRealSec_));
 }
 
 }  // namespace rungle

@@ -55,6 +55,8 @@ protected:
 
 private:
     float deliverTimerSec_ = 0;
+    /// When the soonest scheduled notification is due, on the real clock; -1 for none.
+    double nextFireRealSec_ = -1;
 };
 
 }  // namespace rungle

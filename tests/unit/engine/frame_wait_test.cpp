@@ -13,6 +13,17 @@ public:
     SequenceHandle Run(Sequence s) { return StartCoroutine(std::move(s)); }
 };
 
+/// A timer of its own, counted down in Update, that asks for the frame it ends in.
+class Countdown : public ComponentOf<Countdown> {
+public:
+    float leftSec = 0;
+    void Update() override {
+        if (leftSec <= 0) return;
+        leftSec -= Time::deltaTime();
+        if (leftSec > 0) Engine::Current().RequestFrame(FrameWait::AfterGameSeconds(leftSec));
+    }
+};
+
 Sequence GameWait(float sec) { co_await WaitSeconds(sec); }
 Sequence RealWait(float sec) { co_await WaitRealSeconds(sec); }
 Sequence FrameWaitOf(int frames) { co_await WaitFrames(frames); }
@@ -98,6 +109,23 @@ TEST_F(FrameWaitTest, AWaitThatEndedIsNoLongerDue) {
     Frames(1, 0.05f);
     ExpectAt(engine.NextFrameWait(), 0.05);
     Frames(1, 0.05f);  // 0.1 s reached: it resumes in this frame
+    EXPECT_EQ(engine.NextFrameWait().kind, FrameWait::Kind::Event);
+}
+
+TEST_F(FrameWaitTest, AComponentsRequestHoldsUntilTheNextFrame) {
+    auto& countdown = Top("countdown").AddComponent<Countdown>();
+    countdown.leftSec = 1;
+    waiter->Run(RealWait(3));
+    Frames(1, 0.25f);  // it starts and counts its first quarter second
+    ExpectAt(engine.NextFrameWait(), 0.75);
+    Time::SetTimeScale(0.5f);  // game seconds at half speed, from the next frame's request on
+    Frames(1, 0.25f);
+    ExpectAt(engine.NextFrameWait(), 1.25);
+    Time::SetTimeScale(1);
+    Frames(5, 0.25f);  // the timer ends and asks for nothing more: the real wait is next
+    EXPECT_LE(countdown.leftSec, 0);
+    ExpectAt(engine.NextFrameWait(), 1.25);
+    engine.sequences().StopAll(waiter);
     EXPECT_EQ(engine.NextFrameWait().kind, FrameWait::Kind::Event);
 }
 
