@@ -9,16 +9,6 @@
 #include "platform/Prefs.h"
 
 namespace rungle {
-namespace {
-
-// Listeners belong to objects of the run that is ending; a restart must not call them.
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { CoinManage::onCoinChange.Clear(); });
-    return true;
-}();
-
-}  // namespace
-
 int CoinManage::GetGem() { return Prefs::GetInt(GEM, 0); }
 
 void CoinManage::AddGem(int amount) {

@@ -38,7 +38,7 @@ public:
     /// run left owed.
     static void ClaimWinReward();
 
-    static inline OnCoinChange onCoinChange;
+    static inline OnCoinChange<CoinManage> onCoinChange;
 
 protected:
     void Start() override;

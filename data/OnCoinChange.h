@@ -1,10 +1,12 @@
 #pragma once
-// OnCoinChange: the argument-less change notification used by the wallet (coins) and the
-// preference facade (hints, skips). Listeners add themselves and remove themselves by id.
-#include "platform/Callbacks.h"
+// OnCoinChange: the argument-less change notification of the wallet (coins) and the preference
+// facade (hints, skips). `Owner` is the class that fires it; listeners keep the Connection that
+// Add hands back.
+#include "platform/Signal.h"
 
 namespace rungle {
 
-using OnCoinChange = CallbackList<>;
+template <typename Owner>
+using OnCoinChange = Signal<Owner>;
 
 }  // namespace rungle

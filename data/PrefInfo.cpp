@@ -14,15 +14,6 @@ constexpr int kLocked = 0;
 constexpr int kOpen = 1;
 constexpr int kWon = 2;
 
-// Listeners belong to objects of the run that is ending; a restart must not call them.
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] {
-        PrefInfo::onHintChanged.Clear();
-        PrefInfo::onSkipChanged.Clear();
-    });
-    return true;
-}();
-
 int Increment(const std::string& key, int fallback = 0) {
     int value = Prefs::GetInt(key, fallback) + 1;
     Prefs::SetInt(key, value);
@@ -70,7 +61,7 @@ void PrefInfo::SetSkip(int count) { Prefs::SetInt(SKIP, count); }
 void PrefInfo::AddHint(int delta) { AddChecked(HINT, DEFAULT_HINT, delta, onHintChanged); }
 void PrefInfo::AddSkip(int delta) { AddChecked(SKIP, DEFAULT_SKIP, delta, onSkipChanged); }
 
-bool PrefInfo::AddChecked(const char* key, int fallback, int delta, OnCoinChange& notify) {
+bool PrefInfo::AddChecked(const char* key, int fallback, int delta, OnCoinChange<PrefInfo>& notify) {
     // In 64 bits, so a huge grant cannot wrap round to a small or negative count.
     long long sum = static_cast<long long>(Prefs::GetInt(key, fallback)) + delta;
     if (sum < 0) return false;

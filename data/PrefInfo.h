@@ -69,8 +69,8 @@ public:
     /// result would be below 0 (or beyond the 32-bit range).
     static void AddHint(int delta);
     static void AddSkip(int delta);
-    static inline OnCoinChange onHintChanged;
-    static inline OnCoinChange onSkipChanged;
+    static inline OnCoinChange<PrefInfo> onHintChanged;
+    static inline OnCoinChange<PrefInfo> onSkipChanged;
 
     // ---- counters ----
     /// App starts so far; exactly 1 during the first start of a fresh install.
@@ -126,7 +126,7 @@ protected:
     void Start() override;
 
 private:
-    static bool AddChecked(const char* key, int fallback, int delta, OnCoinChange& notify);
+    static bool AddChecked(const char* key, int fallback, int delta, OnCoinChange<PrefInfo>& notify);
 };
 
 }  // namespace rungle

@@ -13,15 +13,6 @@
 #include "screens/HomeUI.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { Controller::onFirebaseFetchDone.Clear(); });
-    return true;
-}();
-
-}  // namespace
-
 void Controller::Awake() {
     Time::SetTargetFrameRate(60);
     if (Instance) {

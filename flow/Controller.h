@@ -2,19 +2,21 @@
 // Controller: the app-level singleton of the main scene. Fixes the frame rate, carries the test
 // switch, and grants the starting coins once the remote configuration has been fetched. Knows
 // nothing of levels.
-#include "platform/Callbacks.h"
 #include "platform/Component.h"
+#include "platform/Signal.h"
 
 namespace rungle {
 
-using OnAction = CallbackList<>;
+/// An argument-less notification fired by `Owner`.
+template <typename Owner>
+using OnAction = Signal<Owner>;
 
 class Controller : public ComponentOf<Controller> {
 public:
     /// The first controller created; a second destroys its own object. Cleared on shutdown.
     static inline Controller* Instance = nullptr;
     /// Fired when the remote configuration fetch has completed. Cleared on shutdown.
-    static inline OnAction onFirebaseFetchDone;
+    static inline OnAction<Controller> onFirebaseFetchDone;
     /// Coins granted once, after the first completed fetch.
     static constexpr int START_COIN = 200;
 

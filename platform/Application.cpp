@@ -57,9 +57,9 @@ void SystemOpen(const std::string& url) {
 
 std::string Application::version() { return RUNGLE_VERSION; }
 
-CallbackList<>& Application::lowMemory() {
-    static CallbackList<> list;
-    return list;
+Signal<Application>& Application::lowMemory() {
+    static Signal<Application> signal;
+    return signal;
 }
 
 bool Application::OpenURL(const std::string& url) {

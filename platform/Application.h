@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Callbacks.h"
+#include "platform/Signal.h"
 #include "platform/Math.h"
 
 namespace rungle {
@@ -16,7 +16,9 @@ class Application {
 public:
     static std::string version();
     /// Low-memory warnings from the system.
-    static CallbackList<>& lowMemory();
+    static Signal<Application>& lowMemory();
+    /// Announces a low-memory warning; for backends and the headless driver.
+    static void SendLowMemory() { lowMemory().Invoke(); }
 
     /// Opens http, https and app-settings: addresses with the system's opener; anything else is
     /// refused and logged. Returns whether the address was handed on.

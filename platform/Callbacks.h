@@ -1,6 +1,7 @@
 #pragma once
-// CallbackList: a class-level change notification. The owner invokes it; listeners add and remove
-// themselves. Adding or removing during an invocation is safe: a listener added mid-invocation is
+// CallbackList: a list of listeners an object invokes (a button's onClick) and the store behind
+// every class-level Signal (platform/Signal.h), which game code uses instead. Listeners add and
+// remove themselves by id. Adding or removing during an invocation is safe: a listener added mid-invocation is
 // first called next time, one removed mid-invocation is not called again. Invoking with no
 // listener does nothing. A listener that throws is logged and the others still run.
 #include <algorithm>
@@ -86,34 +87,6 @@ private:
     size_t removed_ = 0;  ///< entries marked removed and not yet packed away
     CallbackId nextId_ = 0;
     int depth_ = 0;
-};
-
-/// Removes its listener when it goes out of scope; for listeners that die before the list does.
-template <typename... Args>
-class ScopedCallback {
-public:
-    ScopedCallback() = default;
-    ScopedCallback(CallbackList<Args...>& list, typename CallbackList<Args...>::Fn fn)
-        : list_(&list), id_(list.Add(std::move(fn))) {}
-    ScopedCallback(const ScopedCallback&) = delete;
-    ScopedCallback& operator=(const ScopedCallback&) = delete;
-    ScopedCallback(ScopedCallback&& o) noexcept : list_(o.list_), id_(o.id_) { o.list_ = nullptr; }
-    ScopedCallback& operator=(ScopedCallback&& o) noexcept {
-        Reset();
-        list_ = o.list_;
-        id_ = o.id_;
-        o.list_ = nullptr;
-        return *this;
-    }
-    ~ScopedCallback() { Reset(); }
-    void Reset() {
-        if (list_) list_->Remove(id_);
-        list_ = nullptr;
-    }
-
-private:
-    CallbackList<Args...>* list_ = nullptr;
-    CallbackId id_ = 0;
 };
 
 }  // namespace rungle

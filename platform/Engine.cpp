@@ -8,6 +8,7 @@
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/PointerTarget.h"
+#include "platform/Signal.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/Tween.h"
@@ -380,6 +381,7 @@ void Engine::Shutdown() {
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     RunPosted();
     InstanceSlots::Reset();
+    SignalBase::ClearAll();  // listeners belong to the objects of the run that ended
     OnShutdown().Invoke();
     EventSystem::Reset();
 }

@@ -5,8 +5,8 @@
 // of what is counted.
 #include <string>
 
-#include "platform/Callbacks.h"
 #include "platform/Component.h"
+#include "platform/Signal.h"
 
 namespace rungle {
 
@@ -29,7 +29,7 @@ protected:
 };
 
 /// A label following one booster count. `Derived` gives `static int Count()` and
-/// `static OnCoinChange& Changed()`.
+/// `static auto& Changed()` (the signal to follow).
 template <typename Derived>
 class BoosterCountLabel : public ComponentOf<Derived>, public CountLabelLook {
 public:
@@ -45,12 +45,11 @@ protected:
     }
     void OnDisable() override {
         if (!isAutoUpdateText) return;
-        Derived::Changed().Remove(listener_);
-        listener_ = 0;
+        listener_.Reset();
     }
 
 private:
-    CallbackId listener_ = 0;
+    Connection listener_;
 };
 
 }  // namespace rungle

@@ -10,19 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/SoundManager.h"
-#include "screens/HomeUI.h"
-#include "screens/ShopGemUI.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { LabelCoin::onCoinTextChanged.Clear(); });
-    return true;
-}();
-
-}  // namespace
-
 void LabelCoin::OnEnable() { RegisterInstance(Instance, this); }
 
 void LabelCoin::Start() {
@@ -31,10 +20,6 @@ void LabelCoin::Start() {
     walletListener_ = CoinManage::onCoinChange.Add([this] { UpdateCoinText(); });
     UpdateCoinText();
     childObj = gameObject().GetChild(0);
-}
-
-void LabelCoin::OnDestroy() {
-    CoinManage::onCoinChange.Remove(walletListener_);
 }
 
 void LabelCoin::UpdateCoinText() {
@@ -60,12 +45,7 @@ void LabelCoin::Deactive() {
 
 void LabelCoin::Button_Plus() {
     SoundManager::Play(SFX::clickSFX, 1, 0);
-    if (!ShopGemUI::Instance) return;
-    ShopGemUI::Instance->Active();
-    if (HomeUI::Instance && HomeUI::Instance->gameObject().activeSelf()) {
-        ShopGemUI::Instance->lastPanel = HomeUI::Instance;
-        HomeUI::Instance->Deactive();
-    }
+    onPlus.Invoke();
 }
 
 void LabelCoin::RemapReferences(const CloneMap& map) {

@@ -13,8 +13,7 @@ void TextGem::OnEnable() {
 
 void TextGem::OnDisable() {
     if (!isAutoUpdateText) return;
-    LabelCoin::onCoinTextChanged.Remove(listener_);
-    listener_ = 0;
+    listener_.Reset();
 }
 
 }  // namespace rungle

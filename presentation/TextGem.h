@@ -19,7 +19,7 @@ protected:
     void OnDisable() override;
 
 private:
-    CallbackId listener_ = 0;
+    Connection listener_;
 };
 
 }  // namespace rungle

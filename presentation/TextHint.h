@@ -10,7 +10,7 @@ namespace rungle {
 class TextHint : public BoosterCountLabel<TextHint> {
 public:
     static int Count() { return PrefInfo::GetHint(); }
-    static OnCoinChange& Changed() { return PrefInfo::onHintChanged; }
+    static auto& Changed() { return PrefInfo::onHintChanged; }
 };
 
 }  // namespace rungle

@@ -10,7 +10,7 @@ namespace rungle {
 class TextSkip : public BoosterCountLabel<TextSkip> {
 public:
     static int Count() { return PrefInfo::GetSkip(); }
-    static OnCoinChange& Changed() { return PrefInfo::onSkipChanged; }
+    static auto& Changed() { return PrefInfo::onSkipChanged; }
 };
 
 }  // namespace rungle

@@ -7,15 +7,6 @@
 #include "platform/Prefs.h"
 
 namespace rungle {
-namespace {
-
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { ThemeHandler::onThemeUpdated.Clear(); });
-    return true;
-}();
-
-}  // namespace
-
 void ThemeHandler::Awake() {
     if (!Instance) RegisterInstance(Instance, this);
 }

@@ -5,8 +5,8 @@
 // mode within it. Knows nothing of what restyles itself: listeners add and remove themselves.
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/Callbacks.h"
 #include "platform/Component.h"
+#include "platform/Signal.h"
 #include "presentation/Theme.h"
 
 namespace rungle {
@@ -19,7 +19,7 @@ public:
     /// Set when the first handler is created; cleared when it is destroyed and on engine shutdown.
     static inline ThemeHandler* Instance = nullptr;
     /// Called with (theme, dark mode) after every change. Cleared on engine shutdown.
-    static inline CallbackList<Theme, bool> onThemeUpdated;
+    static inline Signal<ThemeHandler, Theme, bool> onThemeUpdated;
 
     /// May hold an index beyond the named themes (a remote value of 2): elements without an
     /// entry for it keep their look.

@@ -8,7 +8,7 @@
 // the element shows.
 #include <optional>
 
-#include "platform/Callbacks.h"
+#include "platform/Signal.h"
 #include "platform/Component.h"
 #include "platform/Task.h"
 #include "presentation/Theme.h"
@@ -38,8 +38,7 @@ protected:
         (void)CheckThemeManual(cancelationToken ? cancelationToken->Token() : CancellationToken::None());
     }
     void OnDisable() override {
-        ThemeHandler::onThemeUpdated.Remove(listener_);
-        listener_ = 0;
+        listener_.Reset();
         if (cancelationToken) cancelationToken->Cancel();
     }
 
@@ -57,7 +56,7 @@ private:
         self().CheckTheme(ThemeHandler::Instance->currentTheme, ThemeHandler::Instance->isDarkMode);
     }
 
-    CallbackId listener_ = 0;
+    Connection listener_;
 };
 
 }  // namespace rungle

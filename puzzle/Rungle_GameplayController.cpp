@@ -23,14 +23,12 @@ void Rungle_GameplayController::Init() {
     RegisterInstance(Instance, this);
     PlayedData_InitSaveData();
     (void)PrepareHintSearchIE(lifetime_.Token());
-    if (!themeListener_)
+    if (!themeListener_.connected())
         themeListener_ = ThemeHandler::onThemeUpdated.Add([this](Theme t, bool dark) { CheckDarkMode(t, dark); });
 }
 
 void Rungle_GameplayController::OnDestroy() {
     lifetime_.Cancel();
-    ThemeHandler::onThemeUpdated.Remove(themeListener_);
-    themeListener_ = 0;
 }
 
 void Rungle_GameplayController::SetupLevel(std::unique_ptr<Rungle_LevelData> data, int level, GameMode mode) {

@@ -15,7 +15,7 @@
 
 #include "data/GameMode.h"
 #include "flow/GameplayControllerAbstract.h"
-#include "platform/Callbacks.h"
+#include "platform/Signal.h"
 #include "platform/Task.h"
 #include "platform/ui/ITextLabel.h"
 #include "presentation/Theme.h"
@@ -196,7 +196,7 @@ private:
     std::unique_ptr<HintSearch> hintSearch_;
     /// The tie lists hintSearch_ was built with.
     std::string hintSearchLists_;
-    CallbackId themeListener_ = 0;
+    Connection themeListener_;
     CancellationTokenSource lifetime_;
 };
 

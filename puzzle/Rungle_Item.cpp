@@ -110,14 +110,12 @@ std::string Rungle_Item::Marks() const {
 }
 
 void Rungle_Item::OnEnable() {
-    if (!FollowsTheme() || themeListener_) return;
+    if (!FollowsTheme() || themeListener_.connected()) return;
     themeListener_ = ThemeHandler::onThemeUpdated.Add([this](Theme t, bool dark) { CheckDarkMode(t, dark); });
 }
 
 void Rungle_Item::OnDisable() {
-    if (!themeListener_) return;
-    ThemeHandler::onThemeUpdated.Remove(themeListener_);
-    themeListener_ = 0;
+    themeListener_.Reset();
 }
 
 void Rungle_Item::Describe(nlohmann::json& out) const {

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/Callbacks.h"
+#include "platform/Signal.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "presentation/Theme.h"
@@ -85,7 +85,7 @@ private:
     std::vector<Look> looks_;
     std::vector<std::string> sprites_;
     std::vector<Color> colors_;
-    CallbackId themeListener_ = 0;
+    Connection themeListener_;
 };
 
 }  // namespace rungle

@@ -36,8 +36,6 @@ void GameUI::PostInit() {
 }
 
 void GameUI::OnDestroy() {
-    PrefInfo::onHintChanged.Remove(hintListener_);
-    PrefInfo::onSkipChanged.Remove(skipListener_);
     Rungle_ItemTap::onTapped = nullptr;
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/Callbacks.h"
 #include "platform/Math.h"
+#include "platform/Signal.h"
 #include "platform/Sequence.h"
 #include "screens/Panel.h"
 
@@ -75,8 +75,8 @@ private:
     /// Submit's own place and size, taken the first time the daily moves it.
     std::optional<std::pair<Vec2, Vec2>> submitSize_;
     SequenceHandle share_;
-    CallbackId hintListener_ = 0;
-    CallbackId skipListener_ = 0;
+    Connection hintListener_;
+    Connection skipListener_;
 };
 
 }  // namespace rungle

@@ -35,9 +35,16 @@ void ShopGemUI::PostInit() {
     RegisterInstance(Instance, this);
     // The balance follows every change, a purchase or coins landing from a flight alike.
     walletListener_ = CoinManage::onCoinChange.Add([this] { UpdateBalance(); });
+    plusListener_ = LabelCoin::onPlus.Add([this] { OpenFromCoinCounter(); });
 }
 
-void ShopGemUI::OnDestroy() { CoinManage::onCoinChange.Remove(walletListener_); }
+void ShopGemUI::OpenFromCoinCounter() {
+    Active();
+    if (HomeUI::Instance && HomeUI::Instance->gameObject().activeSelf()) {
+        lastPanel = HomeUI::Instance;
+        HomeUI::Instance->Deactive();
+    }
+}
 
 void ShopGemUI::UpdateBalance() {
     if (balanceText) balanceText->SetText(std::to_string(CoinManage::GetGem()));

@@ -5,7 +5,7 @@
 // advertisements beyond their answer.
 #include <vector>
 
-#include "platform/Callbacks.h"
+#include "platform/Signal.h"
 #include "platform/InstanceSlots.h"
 #include "screens/Panel.h"
 
@@ -44,6 +44,9 @@ public:
     Text* balanceText = nullptr;
 
     void PostInit() override;
+    /// Opens the shop from the coin counter's plus: the home screen, if it is up, steps aside and
+    /// comes back when the shop closes.
+    void OpenFromCoinCounter();
     void Button_Coin();
     void Button_Booster();
     void Button_Close();
@@ -68,9 +71,9 @@ private:
     void Confirm(int count, int type, const RectTransform* at);
     void LogOpen();
     void UpdateBalance();
-    void OnDestroy() override;
 
-    CallbackId walletListener_ = 0;
+    Connection walletListener_;
+    Connection plusListener_;
 };
 
 }  // namespace rungle

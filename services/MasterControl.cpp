@@ -28,14 +28,9 @@ void MasterControl::Awake() {
     firebaseManager = gameObject().GetComponentInChildren<FireBaseManager>();
     StartBestHostSearch();
     // There is no collector to run; the line stays for whoever reads the log after a warning.
-    lowMemoryId_ = Application::lowMemory().Add([] { Log::Info("GC Collect"); });
+    lowMemory_ = Application::lowMemory().Add([] { Log::Info("GC Collect"); });
     StartCoroutine(InitAfterIE());
     CheckInternet();
-}
-
-void MasterControl::OnDestroy() {
-    if (Instance != this) return;
-    Application::lowMemory().Remove(lowMemoryId_);
 }
 
 Sequence MasterControl::InitAfterIE() {

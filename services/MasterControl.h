@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Callbacks.h"
+#include "platform/Signal.h"
 #include "platform/Component.h"
 
 namespace rungle {
@@ -56,12 +56,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     void Describe(nlohmann::json& out) const override;
 
 private:
     Sequence InitAfterIE();
-    CallbackId lowMemoryId_ = 0;
+    Connection lowMemory_;
 };
 
 }  // namespace rungle

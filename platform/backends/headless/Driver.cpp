@@ -294,7 +294,7 @@ void Driver::ExpectNoErrors(const Line&) {
 void Driver::AppEvent(const Line& l) {
     if (l.cmd() == "focus") Engine::Current().SendApplicationFocus(OnOff(l.w[1]));
     else if (l.cmd() == "pause") Engine::Current().SendApplicationPause(OnOff(l.w[1]));
-    else Application::lowMemory().Invoke();
+    else Application::SendLowMemory();
 }
 
 void Driver::Screen(const Line& l) {

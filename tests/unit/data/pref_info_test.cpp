@@ -90,14 +90,15 @@ struct Counter {
     std::function<int()> get;
     std::function<void(int)> set;  ///< writes without a check
     std::function<void(int)> add;
-    OnCoinChange& changed;
+    std::function<Connection(std::function<void()>)> listen;
 };
 
 TEST_F(PrefInfoTest, AddingRefusesToGoBelowZeroAndOtherwiseFiresOnce) {
     const std::vector<Counter> counters = {
-        {"hint", PrefInfo::GetHint, PrefInfo::SetHint, PrefInfo::AddHint, PrefInfo::onHintChanged},
-        {"skip", PrefInfo::GetSkip, PrefInfo::SetSkip, PrefInfo::AddSkip, PrefInfo::onSkipChanged},
-        {"gem", CoinManage::GetGem, [](int c) { Prefs::SetInt("GEM", c); }, CoinManage::AddGem, CoinManage::onCoinChange},
+        {"hint", PrefInfo::GetHint, PrefInfo::SetHint, PrefInfo::AddHint, [](auto fn) { return PrefInfo::onHintChanged.Add(fn); }},
+        {"skip", PrefInfo::GetSkip, PrefInfo::SetSkip, PrefInfo::AddSkip, [](auto fn) { return PrefInfo::onSkipChanged.Add(fn); }},
+        {"gem", CoinManage::GetGem, [](int c) { Prefs::SetInt("GEM", c); }, CoinManage::AddGem,
+         [](auto fn) { return CoinManage::onCoinChange.Add(fn); }},
     };
     struct Step {
         int start, delta, after, fired;
@@ -112,7 +113,7 @@ TEST_F(PrefInfoTest, AddingRefusesToGoBelowZeroAndOtherwiseFiresOnce) {
             SCOPED_TRACE(std::string(counter.name) + " " + std::to_string(s.start) + " + " + std::to_string(s.delta));
             counter.set(s.start);
             int fired = 0;
-            ScopedCallback<> listener(counter.changed, [&] { ++fired; });
+            Connection listener = counter.listen([&] { ++fired; });
             counter.add(s.delta);
             EXPECT_EQ(counter.get(), s.after);
             EXPECT_EQ(fired, s.fired);
@@ -122,8 +123,8 @@ TEST_F(PrefInfoTest, AddingRefusesToGoBelowZeroAndOtherwiseFiresOnce) {
 
 TEST_F(PrefInfoTest, SettersStoreUncheckedOrRefuseWithoutNotifying) {
     int fired = 0;
-    ScopedCallback<> hint(PrefInfo::onHintChanged, [&] { ++fired; });
-    ScopedCallback<> coin(CoinManage::onCoinChange, [&] { ++fired; });
+    Connection hint = PrefInfo::onHintChanged.Add([&] { ++fired; });
+    Connection coin = CoinManage::onCoinChange.Add([&] { ++fired; });
     PrefInfo::SetHint(-5);
     EXPECT_EQ(PrefInfo::GetHint(), -5);
     EXPECT_EQ(fired, 0);
@@ -136,9 +137,9 @@ TEST_F(PrefInfoTest, SettersStoreUncheckedOrRefuseWithoutNotifying) {
 
 TEST_F(PrefInfoTest, StartingObjectsAnnounceTheStoredCountsOnce) {
     std::vector<std::string> heard;
-    ScopedCallback<> hint(PrefInfo::onHintChanged, [&] { heard.push_back("hint"); });
-    ScopedCallback<> skip(PrefInfo::onSkipChanged, [&] { heard.push_back("skip"); });
-    ScopedCallback<> coin(CoinManage::onCoinChange, [&] { heard.push_back("coin"); });
+    Connection hint = PrefInfo::onHintChanged.Add([&] { heard.push_back("hint"); });
+    Connection skip = PrefInfo::onSkipChanged.Add([&] { heard.push_back("skip"); });
+    Connection coin = CoinManage::onCoinChange.Add([&] { heard.push_back("coin"); });
     auto& player = Top("PlayerData");
     player.AddComponent<PrefInfo>();
     player.AddComponent<CoinManage>();
@@ -148,8 +149,9 @@ TEST_F(PrefInfoTest, StartingObjectsAnnounceTheStoredCountsOnce) {
 
 TEST_F(PrefInfoTest, ARestartForgetsTheListenersOfTheOldRun) {
     int fired = 0;
-    PrefInfo::onHintChanged.Add([&] { ++fired; });
-    CoinManage::onCoinChange.Add([&] { ++fired; });
+    // Kept past the restart, as an object of the old run that was never told would keep them.
+    Connection hint = PrefInfo::onHintChanged.Add([&] { ++fired; });
+    Connection coin = CoinManage::onCoinChange.Add([&] { ++fired; });
     Restart();
     PrefInfo::AddHint(1);
     CoinManage::AddGem(1);

@@ -11,6 +11,7 @@
 #include "presentation/LabelCoin.h"
 #include "presentation/TextGem.h"
 #include "tests/unit/data/DataFixture.h"
+#include "tests/unit/engine/SignalTestAccess.h"
 
 namespace rungle::test {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(CountersTest, TheCounterMirrorsEveryLabelAndBouncesOnlyAfterItsFirstFill)
     auto& counter = root.AddComponent<LabelCoin>();
     for (int i = 0; i < 3; ++i) counter.coinText.push_back(&BouncingLabel(root, "Text" + std::to_string(i)));
     std::vector<std::string> heard;
-    LabelCoin::onCoinTextChanged.Add([&heard](const std::string& text) { heard.push_back(text); });
+    Connection listener = LabelCoin::onCoinTextChanged.Add([&heard](const std::string& text) { heard.push_back(text); });
     Frames(2);
     EXPECT_EQ(counter.coinTextAnim.size(), 3u);
     EXPECT_EQ(counter.coinTextAnim[0]->currentState(), "Idle") << "no bounce on the first fill";
@@ -60,10 +61,10 @@ TEST_F(CountersTest, TheCoinLabelFollowsTheCounterNotTheWallet) {
     EXPECT_EQ(label.text(), "10");
     CoinManage::AddGem(5);  // no counter in the scene: the label keeps what it read
     EXPECT_EQ(label.text(), "10");
-    LabelCoin::onCoinTextChanged.Invoke("99");
+    SignalTestAccess::Invoke(LabelCoin::onCoinTextChanged, "99");
     EXPECT_EQ(label.text(), "99");
     o.SetActive(false);
-    LabelCoin::onCoinTextChanged.Invoke("7");
+    SignalTestAccess::Invoke(LabelCoin::onCoinTextChanged, "7");
     EXPECT_EQ(label.text(), "99") << "not listening while hidden";
 }
 

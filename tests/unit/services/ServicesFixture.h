@@ -25,7 +25,7 @@ protected:
     /// Builds the services tree, and the app controller unless `appControllerExists` is false;
     /// call after configuring the services.
     void Boot() {
-        Controller::onFirebaseFetchDone.Add([this] { ++fetchDoneCalls; });
+        fetchDone_ = Controller::onFirebaseFetchDone.Add([this] { ++fetchDoneCalls; });
         if (appControllerExists) AddAppController();
         BuildServicesTree(engine->persistentScene());
     }
@@ -47,6 +47,9 @@ protected:
     double nowSec = 1767225600;  ///< the wall clock the rules read
     bool appControllerExists = true;
     int fetchDoneCalls = 0;
+
+private:
+    Connection fetchDone_;
 };
 
 }  // namespace rungle::test
