@@ -307,11 +307,6 @@ void Rungle_UI_Item_Manager::CheckLastItem(const std::string& word, const std::s
     if (lastItem) lastItem->CheckWithAnswer(AsciiLower(word), AsciiLower(ans));
 }
 
-std::string Rungle_UI_Item_Manager::GetAnswerAtIndex(int index) const {
-    if (index < 0 || index >= int(listItem.size())) return "";
-    return listItem[index]->GetCurrentAnswer();
-}
-
 void Rungle_UI_Item_Manager::Describe(nlohmann::json& out) const {
     out["best"] = bestString;
     out["medal"] = bestImageSprite;

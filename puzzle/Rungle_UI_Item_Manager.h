@@ -102,8 +102,6 @@ public:
     void UpdateText(const std::string& currentWord, int currentWordIndex);
     void CheckAnswer(const std::string& answer, int index);
     void CheckLastItem(const std::string& word, const std::string& ans);
-    /// The letters of row `index` (upper case as shown); "" outside the rows.
-    std::string GetAnswerAtIndex(int index) const;
     void UpdateBest(int currentWordIndex) { SetBestText(currentWordIndex); }
     /// 0 within the best, 1 one or two over, 2 three or more over.
     static int Grade(int moves, int best);
