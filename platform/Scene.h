@@ -34,7 +34,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 /// The state of an asynchronous scene load.
 class AsyncOperation {
 public:
-    /// 0 when requested, 0.9 once the scene is built (at the end of the next frame) and waiting,
+    /// 0 when requested, 0.9 once the scene is built (at the end of the frame that is running, or
+    /// of the next one when asked between frames) and waiting,
     /// 1 when activated — in that same frame when activation is allowed.
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
