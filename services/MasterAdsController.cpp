@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "data/PrefInfo.h"
 #include "flow/GameLoader.h"
@@ -84,12 +85,13 @@ void MasterAdsController::LoadRule() {
     adSetting_level_list = ParseList(adSetting_level, "AdSetting_level");
     adSetting_play_list1 = ParseList(adSetting_play, "AdSetting_play");
     adSetting_time_list1 = ParseList(adSetting_time_normal, "AdSetting_time_normal");
-    adSetting_time_reward = Prefs::GetInt("AdSetting_time_reward", 15);
+    adSetting_time_reward = Prefs::GetInt("AdSetting_time_reward", TIME_REWARD_DEFAULT_SEC);
 }
 
 void MasterAdsController::OnInitComnpleted() {
     isInit = true;
-    if (Prefs::GetInt("OpenAdRemote_NEW", 0) != 0 && Prefs::GetInt("OpenAd", 0) != 0) showOpenAd = useOpenAds;
+    if (Prefs::GetInt("OpenAdRemote_NEW", 0) != 0 && Prefs::GetInt("OpenAd", 0) != 0)
+        openAd = useOpenAds ? OpenAdState::Pending : OpenAdState::Off;
 }
 
 bool MasterAdsController::isAllowShowInter(bool overwrite, bool checkTimeOnly) {
@@ -113,7 +115,8 @@ bool MasterAdsController::isAllowShowInter(bool overwrite, bool checkTimeOnly) {
         if (!checkTimeOnly && countGame >= adSetting_play_list.at(tier)) return true;
         return elapsedSec >= double(limitSec);
     } catch (const std::exception& ex) {
-        Log::Info(std::string("Error: ") + ex.what());
+        // A rule list too short for the tier, or a stored time that is no date: not allowed.
+        Log::Error(std::string("ads: Error: ") + ex.what());
         return false;
     }
 }
@@ -130,7 +133,7 @@ bool MasterAdsController::ShowInterstitial(bool onlyCheckTime) {
     }
     Prefs::DeleteKey(TIME_TO_SHOW_ADS);
     Log::Info("->>>>>>>>>>>>>>>>>>>>>>>>>>>>ALLOW SHOW INTERSTITIAL AD: !!!!");
-    showInterstitial = true;
+    interstitial = InterstitialState::Wanted;
     return true;
 }
 
@@ -145,14 +148,14 @@ void MasterAdsController::Update() {
         isInit = false;
     }
     if (interstitialTimer > 0) interstitialTimer -= Time::deltaTime();
-    if (showOpenAd && GameLoader::IsLoadingDone() && ShowOpenAds()) showOpenAd = false;
+    if (openAd == OpenAdState::Pending && GameLoader::IsLoadingDone() && ShowOpenAds()) openAd = OpenAdState::Off;
     UpdateBanner();
     UpdateInterstitial();
     UpdateReward();
 }
 
 void MasterAdsController::UpdateBanner() {
-    if (!showBanner) return;
+    if (banner != BannerState::Retrying) return;
     if (bannerAdWaitTime < timeDelayBanner) {
         bannerAdWaitTime += Time::deltaTime();
         return;
@@ -163,45 +166,44 @@ void MasterAdsController::UpdateBanner() {
     if (!currentLoadedBannerCtr) {
         if (IAdsController* a = First()) a->LoadBanner();
     } else if (GameLoader::IsLoadingDone() && currentLoadedBannerCtr->ShowBanner()) {
-        showBanner = false;
+        banner = BannerState::Off;
     }
 }
 
 void MasterAdsController::UpdateInterstitial() {
-    if (!showInterstitial) return;
+    if (interstitial != InterstitialState::Wanted) return;
+    interstitial = InterstitialState::Idle;
     if (!currentLoadedInterstitialCtr) {
         LoadInterstitial();
-        showInterstitial = false;
         return;
     }
     currentLoadedInterstitialCtr->ShowInterstitial();
-    showInterstitial = false;
     currentLoadedInterstitialCtr = nullptr;
 }
 
 void MasterAdsController::UpdateReward() {
-    if (!showReward) return;
+    if (reward != RewardState::Waiting) return;
     if (!currentLoadedRewardCtr) {
         if (rewardedAdWaitTime <= REWARD_WAIT_SEC) {
             rewardedAdWaitTime += Time::deltaTime();
             return;
         }
         rewardedAdWaitTime = 0;
-        showReward = false;
+        reward = RewardState::Idle;
         MessageUI::Show(NOT_AVAILABLE);
         Connectivity::CheckInternet();
         OnFail();
         return;
     }
+    reward = RewardState::Idle;
     currentLoadedRewardCtr->ShowRewardedVideo();
-    showReward = false;
     SetRewardUser();
     currentLoadedRewardCtr = nullptr;
 }
 
 void MasterAdsController::ShowRewardedVideo() {
     Log::Info("SHOW REWARD MAC");
-    showReward = true;
+    reward = RewardState::Waiting;
     if (currentLoadedRewardCtr) {
         SetRewardUser();
     } else {
@@ -227,46 +229,41 @@ void MasterAdsController::OnFail() {
 
 void MasterAdsController::InterstitialCallback(bool showResult) {
     Log::Info(std::string("CALL BACK ") + (showResult ? "True" : "False"));
-    if (showResult) showInterstitialSuccess = true;
-    else notShowInterstitialSuccess = true;
+    // A "shown" waiting for the fixed step is not taken back by a later "not shown".
+    if (showResult) interstitialOutcome = InterstitialOutcome::Shown;
+    else if (interstitialOutcome == InterstitialOutcome::None) interstitialOutcome = InterstitialOutcome::NotShown;
     isReward = false;
 }
 
 void MasterAdsController::FixedUpdate() {
-    if (showInterstitialSuccess) {
-        WriteNow();
-        showInterstitialSuccess = false;
-        if (FireBaseManager::Instance) {
-            FireBaseManager::Instance->LogEvent("Ads_Inter");
-            FireBaseManager::Instance->CheckLogAdInterUser();
-        }
-        ResetCountGame();
+    const InterstitialOutcome outcome = std::exchange(interstitialOutcome, InterstitialOutcome::None);
+    if (outcome == InterstitialOutcome::None) return;
+    WriteNow();
+    if (outcome == InterstitialOutcome::Shown && FireBaseManager::Instance) {
+        FireBaseManager::Instance->LogEvent("Ads_Inter");
+        FireBaseManager::Instance->CheckLogAdInterUser();
     }
-    if (notShowInterstitialSuccess) {
-        WriteNow();
-        ResetCountGame();
-        notShowInterstitialSuccess = false;
-    }
+    ResetCountGame();
 }
 
 bool MasterAdsController::ShowBanner() {
     Log::Info("SHOW BANNER MAC");
-    showBanner = true;
+    banner = BannerState::Retrying;
     if (!currentLoadedBannerCtr) LoadBanner();
     return true;
 }
 
 bool MasterAdsController::ShowBannerImediately() {
     Log::Info("SHOW BANNER MAC");
-    showBanner = true;
+    banner = BannerState::Retrying;
     if (!currentLoadedBannerCtr) LoadBanner();
-    else if (currentLoadedBannerCtr->ShowBanner()) showBanner = false;
+    else if (currentLoadedBannerCtr->ShowBanner()) banner = BannerState::Off;
     return true;
 }
 
 void MasterAdsController::HideBanner() {
     Log::Info("HIDE BANNER MAC");
-    showBanner = false;
+    banner = BannerState::Off;
     if (IAdsController* a = First()) a->HideBanner();
 }
 
@@ -324,7 +321,7 @@ void MasterAdsController::SetOnTop(const std::string& adNetworkName) {
 
 void MasterAdsController::Describe(nlohmann::json& out) const {
     out["countGame"] = countGame;
-    out["showReward"] = showReward;
+    out["showReward"] = reward == RewardState::Waiting;
     out["timeDelayBanner"] = timeDelayBanner;
 }
 

@@ -30,16 +30,44 @@ public:
     float timeDelayBanner = 4;
     float bannerAdWaitTime = 0;
     float rewardedAdWaitTime = 0;
+    /// Set by an adapter's initialisation (any thread); the next update loads the first units.
     bool isInit = false;
-    bool showBanner = false, showInterstitial = false, showReward = false, showOpenAd = false;
-    bool showInterstitialSuccess = false, notShowInterstitialSuccess = false;
     bool useOpenAds = false;  ///< a scene setting
+
+    /// What the rules are doing about each kind of advertisement; each moves on in Update (the
+    /// interstitial's outcome in FixedUpdate).
+    enum class BannerState {
+        Off,       ///< not wanted, or on screen
+        Retrying,  ///< wanted: tried every timeDelayBanner seconds until it shows
+    };
+    enum class InterstitialState {
+        Idle,
+        Wanted,  ///< allowed by the rules; shown (or loaded, when none is loaded) at the next update
+    };
+    enum class InterstitialOutcome {
+        None,
+        Shown,     ///< the adapter showed one: the time is noted and the event reported
+        NotShown,  ///< the adapter could not: the time is noted all the same
+    };
+    enum class RewardState {
+        Idle,
+        Waiting,  ///< the player asked; shown when one is loaded, given up after REWARD_WAIT_SEC
+    };
+    enum class OpenAdState { Off, Pending };
+    BannerState banner = BannerState::Off;
+    InterstitialState interstitial = InterstitialState::Idle;
+    InterstitialOutcome interstitialOutcome = InterstitialOutcome::None;
+    RewardState reward = RewardState::Idle;
+    OpenAdState openAd = OpenAdState::Off;
 
     std::string adSetting_level, adSetting_play, adSetting_time_normal;
     std::vector<int> adSetting_level_list, adSetting_play_list1, adSetting_time_list1;
     std::vector<int> adSetting_play_list, adSetting_time_normal_list;
-    /// Seconds added to the tier's time after a rewarded advertisement; 15 from the store.
-    int adSetting_time_reward = 30;
+    /// Seconds added to the tier's time after a rewarded advertisement: TIME_REWARD_UNLOADED_SEC
+    /// until the rules are loaded, then the store's value (TIME_REWARD_DEFAULT_SEC when absent).
+    static constexpr int TIME_REWARD_UNLOADED_SEC = 30;
+    static constexpr int TIME_REWARD_DEFAULT_SEC = 15;
+    int adSetting_time_reward = TIME_REWARD_UNLOADED_SEC;
     bool isReward = false;
 
     /// Consent to personalised advertising; true until the services front reads "userConsent".
