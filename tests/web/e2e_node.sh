@@ -9,7 +9,10 @@ cd "$(dirname "$0")/../.."
 export ROOT=$PWD NATIVE=$(realpath "$1") WEB=$(realpath "$2"); shift 2
 scripts=("$@")
 [ ${#scripts[@]} -eq 0 ] && scripts=(tests/e2e/*.rgs)
-export WORK=$(mktemp -d /tmp/rungle-e2e-node.XXXXXX)
+# In memory where the system has /dev/shm: every save is synced, and waiting for the disk was most
+# of the time of the scripts that play many levels.
+shm=/dev/shm; [ -d "$shm" ] && [ -w "$shm" ] || shm=/tmp
+export WORK=$(mktemp -d "$shm/rungle-e2e-node.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 # Every network endpoint points at the loopback discard port, as in the native suite.
 export RUNGLE_NETHOST1=127.0.0.1 RUNGLE_NETHOST2=127.0.0.1 RUNGLE_NETHOST3=127.0.0.1 RUNGLE_NETPINGTCPPORT=9 \
