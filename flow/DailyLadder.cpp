@@ -15,6 +15,7 @@
 #include "presentation/ResultCard.h"
 #include "presentation/SoundManager.h"
 #include "puzzle/DailyPick.h"
+#include "puzzle/Grade.h"
 #include "puzzle/LevelManager.h"
 #include "puzzle/PlayedData.h"
 #include "puzzle/Rungle_GameplayController.h"
@@ -186,7 +187,7 @@ void DailyLadder::FinishDaily() {
     if (!puzzle || !flow || !ladder_) return;
     const int moves = puzzle->lastMove;
     const int best = puzzle->lastBest;
-    const int grade = std::clamp(Rungle_UI_Item_Manager::Grade(moves, best), 0, 2);
+    const int grade = GradeIndex(GradeOf(moves, best));
     // The marks of the result card, as the puzzle looked back on the ladder at the win.
     std::string marks;
     for (RungMark mark : puzzle->lastReview.marks) marks += char(mark);

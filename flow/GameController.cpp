@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "presentation/SoundManager.h"
+#include "puzzle/Grade.h"
 #include "puzzle/LevelManager.h"
 #include "screens/CongratulationUI.h"
 #include "screens/GameUI.h"
@@ -46,10 +47,10 @@ void PlayWinSounds() {
 }  // namespace
 
 int GameController::CoinsFor(int grade, bool firstWin) {
-    static constexpr int kFirst[3] = {15, 10, 5};
-    static constexpr int kAgain[3] = {5, 0, 0};
-    if (grade < 0 || grade > 2) grade = 2;
-    return firstWin ? kFirst[grade] : kAgain[grade];
+    static constexpr int kFirst[GRADE_COUNT] = {15, 10, 5};
+    static constexpr int kAgain[GRADE_COUNT] = {5, 0, 0};
+    const int at = GradeIndex(GradeFrom(grade));
+    return firstWin ? kFirst[at] : kAgain[at];
 }
 
 void GameController::Awake() {

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
+#include "puzzle/Grade.h"
 
 namespace rungle {
 namespace {
@@ -63,10 +64,7 @@ Rungle_UI_Item_Manager::Style Rungle_UI_Item_Manager::StyleFor(Rungle_Item::Look
                     : Style{Sprite_BoxDefault, Color_TextBoxDefault};
 }
 
-int Rungle_UI_Item_Manager::Grade(int moves, int best) {
-    if (moves <= best) return 0;
-    return moves <= best + 2 ? 1 : 2;
-}
+int Rungle_UI_Item_Manager::Grade(int moves, int best) { return GradeIndex(GradeOf(moves, best)); }
 
 void Rungle_UI_Item_Manager::SetupNewLevel(const std::string& startWord, const std::string& endWord, int best) {
     bestAtLevel = best;

@@ -103,7 +103,7 @@ public:
     void CheckAnswer(const std::string& answer, int index);
     void CheckLastItem(const std::string& word, const std::string& ans);
     void UpdateBest(int currentWordIndex) { SetBestText(currentWordIndex); }
-    /// 0 within the best, 1 one or two over, 2 three or more over.
+    /// GradeOf (puzzle/Grade.h) as its table index: 0 within the best, 1 one or two over, 2 more.
     static int Grade(int moves, int best);
     /// Changes how many rows the window shows (the layout calls it when the room changes) and
     /// puts the row being typed at the window's foot again.

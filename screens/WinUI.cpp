@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "presentation/AdsButton.h"
 #include "presentation/SoundManager.h"
+#include "puzzle/Grade.h"
 #include "puzzle/Rungle_GameplayController.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
 #include "screens/CoinReward.h"
@@ -62,8 +63,8 @@ void WinUI::OnHidden() {
 void WinUI::ShowGrade() {
     const Rungle_GameplayController* puzzle = Rungle_GameplayController::Instance;
     if (!puzzle) return;
-    static const char* const kTitles[3] = {"PERFECT!", "GREAT!", "SOLVED!"};
-    const int grade = puzzle->lastBestResult >= 0 && puzzle->lastBestResult <= 2 ? puzzle->lastBestResult : 2;
+    static const char* const kTitles[GRADE_COUNT] = {"PERFECT!", "GREAT!", "SOLVED!"};
+    const int grade = GradeIndex(GradeFrom(puzzle->lastBestResult));
     if (titleText) titleText->SetText(kTitles[grade]);
     if (movesText)
         movesText->SetText(std::to_string(puzzle->lastMove) + " moves, best " + std::to_string(puzzle->lastBest));
