@@ -8,11 +8,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-# Runs the command and says how long it took.
+# Runs the command and says how long it took, in seconds of the clock and of processor time (its
+# processes' user and system time, which a machine busy with other work changes less).
 timed() {
-  local phase=$1 start=$SECONDS; shift
+  local phase=$1 start=$SECONDS shell=$BASHPID cpu; shift
+  cpu=$(child_cpu "$shell")
   "$@"
-  echo "time: $phase $((SECONDS - start))"
+  echo "time: $phase $((SECONDS - start)) (cpu $(( ($(child_cpu "$shell") - cpu) / $(getconf CLK_TCK) )))"
+}
+# Processor time of the shell's finished children, in clock ticks (/proc/<pid>/stat: cutime, cstime).
+child_cpu() {
+  local stat
+  read -ra stat <"/proc/$1/stat"
+  echo $(( stat[15] + stat[16] ))
 }
 
 # Configures and builds into the folder, then runs its tests.
