@@ -232,6 +232,11 @@ describe("serve.mjs", () => {
     loud.child.stdout.on("data", (c) => (loudOut += c));
     await fetchRaw(quiet.base, "/rungle.wasm");
     await fetchRaw(loud.base, "/rungle.wasm");
+    // The line is written once the answer has gone out, which on a busy machine can be after the
+    // client has it all: wait for it (a few seconds at most) before stopping the servers.
+    for (const until = Date.now() + 5000; !/^GET \/rungle\.wasm 200 /m.test(loudOut) && Date.now() < until;) {
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
     // Everything a child printed has arrived once its output has closed.
     const closed = [quiet, loud].map(({ child }) => new Promise((resolve) => child.on("close", resolve)));
     quiet.child.kill("SIGTERM");
