@@ -120,19 +120,20 @@ void Rungle_GameplayController::Nudge() {
     uiItemManager->ShakeRow(currentWordIndex);
 }
 
-int Rungle_GameplayController::getValidStepCheckResult(const std::string& lastWord, const std::string& currentWord) {
-    if (lastWord.size() != currentWord.size()) return -1;
+Rungle_GameplayController::StepCheck Rungle_GameplayController::getValidStepCheckResult(const std::string& lastWord,
+                                                                                      const std::string& currentWord) {
+    if (lastWord.size() != currentWord.size()) return StepCheck::Invalid;
     int differences = 0;
     for (std::size_t i = 0; i < lastWord.size(); ++i) differences += lastWord[i] != currentWord[i] ? 1 : 0;
-    if (differences == 0) return 0;
-    return differences == 1 ? 1 : -1;
+    if (differences == 0) return StepCheck::NoChange;
+    return differences == 1 ? StepCheck::OneLetter : StepCheck::Invalid;
 }
 
 void Rungle_GameplayController::CheckSubmit(const std::string& word) {
     if (currentWordIndex == -1 || !levelData_) return;
-    const int step = getValidStepCheckResult(LastAnswer(), word);
-    if (step == 0) return ShowWarning(WARN_NO_CHANGE);
-    if (step == -1) return ShowWarning(WARN_CANTCHANGEMORETHAN1);
+    const StepCheck step = getValidStepCheckResult(LastAnswer(), word);
+    if (step == StepCheck::NoChange) return ShowWarning(WARN_NO_CHANGE);
+    if (step == StepCheck::Invalid) return ShowWarning(WARN_CANTCHANGEMORETHAN1);
     if (!WordController_Custom::Instance || !WordController_Custom::Instance->Contain(word))
         return ShowWarning(WARN_NOT_APPEAR);
 

@@ -122,8 +122,14 @@ public:
     /// Plays the next word of a shortest chain to the end word; finishes a frame or two later.
     void Hint();
 
-    /// 0 same word (or both empty), 1 one position differs, -1 more differ or the lengths differ.
-    static int getValidStepCheckResult(const std::string& lastWord, const std::string& currentWord);
+    /// How a submitted word steps from the last one (both empty: NoChange); the numbers are the
+    /// step rule's own.
+    enum class StepCheck : int {
+        NoChange = 0,   ///< the same word again
+        OneLetter = 1,  ///< exactly one letter changed: a valid step
+        Invalid = -1,   ///< more than one letter changed, or another length
+    };
+    static StepCheck getValidStepCheckResult(const std::string& lastWord, const std::string& currentWord);
     /// The chain from word1 to word2 over the word list, word2 first and word1 last; empty when
     /// none, or while the word list is still loading. Resumes one frame after it is called.
     Task<std::vector<std::string>> FindPath(std::string word1, std::string word2, CancellationToken token = {});

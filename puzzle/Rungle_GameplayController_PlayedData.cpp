@@ -24,7 +24,8 @@ std::string ChainFault(const std::vector<std::string>& chain, const std::string&
     for (std::size_t i = 0; i < chain.size(); ++i) {
         const std::string& word = chain[i];
         const std::string at = Format("word %zu \"%s\"", i + 1, word.c_str());
-        if (Rungle_GameplayController::getValidStepCheckResult(last, word) != 1)
+        using Step = Rungle_GameplayController::StepCheck;
+        if (Rungle_GameplayController::getValidStepCheckResult(last, word) != Step::OneLetter)
             return at + Format(" is not one letter from \"%s\"", last.c_str());
         if (word == end) return at + " is the end word";
         if (!words || !words->Contain(word)) return at + " is not in the word list";
