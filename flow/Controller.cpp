@@ -2,6 +2,7 @@
 
 #include "data/CoinManage.h"
 #include "data/PrefInfo.h"
+#include "data/PrefKeys.h"
 #include "flow/GameController.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -24,10 +25,10 @@ void Controller::Awake() {
 
 void Controller::FetchFirebaseDone() {
     onFirebaseFetchDone.Invoke();
-    if (Prefs::GetInt("tutorial_reward", 0) != 0) return;
-    if (Prefs::HasKey("start_coin")) return;
+    if (Prefs::GetInt(PrefKeys::TUTORIAL_REWARD, 0) != 0) return;
+    if (Prefs::HasKey(PrefKeys::START_COIN)) return;
     Prefs::Transaction([] {  // the mark and the coins it stands for go together
-        Prefs::SetInt("start_coin", 1);
+        Prefs::SetInt(PrefKeys::START_COIN, 1);
         CoinManage::AddGem(START_COIN);
     });
 }

@@ -4,6 +4,7 @@
 
 #include "data/CoinManage.h"
 #include "data/PrefInfo.h"
+#include "data/PrefKeys.h"
 #include "flow/DailyLadder.h"
 #include "flow/GamePlayManager.h"
 #include "platform/Application.h"
@@ -139,8 +140,8 @@ void GameController::PlayHome() {
     SetUp(level, GameMode::Rungle, false);
     if (SoundManager::Instance) SoundManager::Instance->FadeMusicVolume(0.5f, 0.5f);
     ShowGameUI(true);
-    if (Prefs::GetInt("TUT_FIRST", 0) == 0) {
-        Prefs::SetInt("TUT_FIRST", 1);
+    if (Prefs::GetInt(PrefKeys::TUT_FIRST, 0) == 0) {
+        Prefs::SetInt(PrefKeys::TUT_FIRST, 1);
         if (HowtoplayUI::Instance) HowtoplayUI::Instance->Active();
     }
 }
@@ -206,12 +207,12 @@ void GameController::NextLevel() {
     Log::Info("NEXT LEVEL");
     currentEarnedCoin = 0;
     isHintOpenned_ = false;
-    if (currentLevel == Prefs::GetInt("level_show_rate", 4) && GameReviewController::Instance)
+    if (currentLevel == Prefs::GetInt(PrefKeys::LEVEL_SHOW_RATE, 4) && GameReviewController::Instance)
         GameReviewController::Instance->ShowReview();
     if (currentLevel < TotalLevels(currentMode)) {
         ShowGameUI(true);
         LevelManager* levels = Levels();
-        const bool random = levels && levels->isRandom && Prefs::GetInt("RandomLevel", 1) == 1;
+        const bool random = levels && levels->isRandom && Prefs::GetInt(PrefKeys::RANDOM_LEVEL, 1) == 1;
         SetUp(random ? RandomLevelIndex() : currentLevel + 1, currentMode, false);
         return;
     }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/PrefInfo.h"
+#include "data/PrefKeys.h"
 #include "flow/GameLoader.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -78,19 +79,19 @@ void MasterAdsController::Init() {
 }
 
 void MasterAdsController::LoadRule() {
-    adSetting_level = Prefs::GetString("AdSetting_level", "2,15,35,60,100");
-    adSetting_play = Prefs::GetString("AdSetting_play", "1,1,1,1,1");
-    adSetting_time_normal = Prefs::GetString("AdSetting_time_normal", "90,90,90,90,90");
+    adSetting_level = Prefs::GetString(PrefKeys::AD_SETTING_LEVEL, "2,15,35,60,100");
+    adSetting_play = Prefs::GetString(PrefKeys::AD_SETTING_PLAY, "1,1,1,1,1");
+    adSetting_time_normal = Prefs::GetString(PrefKeys::AD_SETTING_TIME_NORMAL, "90,90,90,90,90");
     Log::Info("ADADAD:" + adSetting_level);
-    adSetting_level_list = ParseList(adSetting_level, "AdSetting_level");
-    adSetting_play_list1 = ParseList(adSetting_play, "AdSetting_play");
-    adSetting_time_list1 = ParseList(adSetting_time_normal, "AdSetting_time_normal");
-    adSetting_time_reward = Prefs::GetInt("AdSetting_time_reward", TIME_REWARD_DEFAULT_SEC);
+    adSetting_level_list = ParseList(adSetting_level, PrefKeys::AD_SETTING_LEVEL);
+    adSetting_play_list1 = ParseList(adSetting_play, PrefKeys::AD_SETTING_PLAY);
+    adSetting_time_list1 = ParseList(adSetting_time_normal, PrefKeys::AD_SETTING_TIME_NORMAL);
+    adSetting_time_reward = Prefs::GetInt(PrefKeys::AD_SETTING_TIME_REWARD, TIME_REWARD_DEFAULT_SEC);
 }
 
 void MasterAdsController::OnInitComnpleted() {
     isInit = true;
-    if (Prefs::GetInt("OpenAdRemote_NEW", 0) != 0 && Prefs::GetInt("OpenAd", 0) != 0)
+    if (Prefs::GetInt(PrefKeys::OPEN_AD_REMOTE_NEW, 0) != 0 && Prefs::GetInt(PrefKeys::OPEN_AD, 0) != 0)
         openAd = useOpenAds ? OpenAdState::Pending : OpenAdState::Off;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/PrefInfo.h"
+#include "data/PrefKeys.h"
 #include "flow/Controller.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -98,10 +99,10 @@ void MasterControl::HideBanner() {
 void MasterControl::OpenURL(const std::string& link) { Application::OpenURL(link); }
 
 void MasterControl::CheckOpenAdsControl() {
-    if (PrefInfo::GetOpenCount() >= Prefs::GetInt("OpenAdRemote_NEW_LEVEL", 3)) TurnOpenAdOn();
+    if (PrefInfo::GetOpenCount() >= Prefs::GetInt(PrefKeys::OPEN_AD_REMOTE_NEW_LEVEL, 3)) TurnOpenAdOn();
 }
 
-void MasterControl::TurnOpenAdOn() { Prefs::SetInt("OpenAd", 1); }
+void MasterControl::TurnOpenAdOn() { Prefs::SetInt(PrefKeys::OPEN_AD, 1); }
 
 void MasterControl::StartBestHostSearch() { Connectivity::StartBestHostSearch(); }
 
