@@ -286,7 +286,16 @@ void GameController::FinishLevel(int grade) {
 Sequence GameController::DoShowWin() {
     const bool shown = MasterControl::Instance && MasterControl::Instance->ShowInterstitialAd(false);
     if (!shown && AppTrackingListenner::Instance) AppTrackingListenner::Instance->ShowPopUp();
+    const int level = currentLevel;
+    const GameMode mode = currentMode;
     co_await WaitSeconds(timeWaitShowWin);
+    if (!isLevelDone || currentLevel != level || currentMode != mode) {
+        // The player left during the wait (home from the settings, say): a win screen now would
+        // stand over whatever is shown, its Next leading from no level. The coins are theirs.
+        Log::Info("FINISH LEVEL " + std::to_string(level) + ": left before the win screen; its coins are paid");
+        CoinManage::ClaimWinReward();
+        co_return;
+    }
     PlayWinSounds();
     ShowGameUI(false);
     if (WinUI::Instance) WinUI::Instance->Active();
