@@ -48,6 +48,10 @@ std::string CheckSimpleGlyph(const Reader& r, Range g, int contours) {
         if (last < points) return "contour ends out of order";
         points = last;
     }
+    // A contour starting at the last point: stb looks one point past it when that point is off
+    // the curve, one past its array. Contours start at 0 and after each end.
+    bool lastStartsContour = points == 1;
+    for (int c = 0; c + 1 < contours; ++c) lastStartsContour |= r.U16(p + 2 * std::size_t(c)) + 2 == points;
     p += 2 * std::size_t(contours);
     const std::size_t instructions = r.U16(p);
     p += 2 + instructions;
@@ -61,6 +65,7 @@ std::string CheckSimpleGlyph(const Reader& r, Range g, int contours) {
             repeat += r.U8(p++);
         }
         if (repeat > points - n) repeat = points - n;  // stb stops at the point count as well
+        if (n + repeat == points && lastStartsContour && !(flags & 1)) return "a contour of one point off the curve ends it";
         xBytes += repeat * ((flags & 2) ? 1 : (flags & 16) ? 0 : 2);
         yBytes += repeat * ((flags & 4) ? 1 : (flags & 32) ? 0 : 2);
         n += repeat;

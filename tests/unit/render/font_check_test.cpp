@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -134,6 +135,33 @@ TEST(FontCheck, ACodePointMappedPastTheLastGlyphDrawsAsMissing) {
     Log::SetEcho(true);
 }
 
+/// Loads the font in `path` and uses it as a label and an icon would.
+void LoadAndDraw(const std::string& path) {
+    TextureStore store;
+    auto loaded = Font::Load(path, store);
+    if (!loaded) return;
+    for (uint32_t c : {0x41u, 0x67u, 0x57u, 0x30u, 0x263Au})
+        (void)loaded->Glyph(c, 48), (void)loaded->Advance(c, 48), (void)loaded->Kerning(c, 'A', 48);
+    (void)loaded->RasterizeCentred('Q', 64, 0.8f);
+}
+
+// What fuzzing the loader found, kept as its seeds: each is refused or drawn within its bytes
+// (the sanitizer build tells). A glyph ending in a contour of one point off the curve made stb
+// look one point past its array.
+TEST(FontCheck, TheFuzzFindingsLoadSafely) {
+    const std::string folder = std::string(RUNGLE_SOURCE_DIR) + "/tests/fuzz/corpus/font";
+    Log::SetEcho(false);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        LoadAndDraw(entry.path().string());
+        ++files;
+    }
+    Log::SetEcho(true);
+    EXPECT_GE(files, 3);
+    std::ifstream in(folder + "/one-point-contour-off-curve", std::ios::binary);
+    EXPECT_NE(FontCheck::Problem({std::istreambuf_iterator<char>(in), {}}).find("one point off the curve"), std::string::npos);
+}
+
 TEST(FontCheck, RandomDamageNeverCrashesTheLoader) {
     const std::vector<uint8_t> good = Bytes("Quicksand-Bold.ttf");
     const std::string path = ::testing::TempDir() + "damaged-font.ttf";
@@ -145,15 +173,8 @@ TEST(FontCheck, RandomDamageNeverCrashesTheLoader) {
         // Flip bytes in the table directory and the small tables, where offsets and counts live.
         for (int flips = 0; flips < 4; ++flips) font[random() % std::min<std::size_t>(font.size(), 4096)] = uint8_t(random());
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(font.data()), std::streamsize(font.size()));
-        TextureStore store;
-        auto loaded = Font::Load(path, store);
-        if (!loaded) {
-            ++refused;
-            continue;
-        }
-        for (uint32_t c : {0x41u, 0x67u, 0x57u, 0x30u, 0x263Au})  // draw a few glyphs as a label would
-            (void)loaded->Glyph(c, 48), (void)loaded->Advance(c, 48), (void)loaded->Kerning(c, 'A', 48);
-        (void)loaded->RasterizeCentred('Q', 64, 0.8f);
+        refused += FontCheck::Problem(font).empty() ? 0 : 1;
+        LoadAndDraw(path);
     }
     Log::SetEcho(true);
     EXPECT_GT(refused, 0);
