@@ -3,14 +3,14 @@
 # no npm packages, as on a clean CI machine), runs .ci/run pinned to the given cores and prints
 # the seconds of each phase and of the whole, with the load of the machine before and after
 # (it is shared: compare two branches in the same conditions, not with an old figure).
-#   bash bench/suite_time.sh [BRANCH] [CPUS] [REPO]      (defaults: main, 0,1, /work/main)
+#   bash bench/suite_time.sh [BRANCH] [CPUS] [REPO]   (defaults: main, 0,1, this repository)
 # The phases are the "time: <phase> <seconds>" lines scripts/test.sh prints; for an older
 # scripts/test.sh without them, the times of its "== ... ==" and "Test project" lines are given.
 # The whole timestamped log stays in the clone's folder (printed at the end) for a closer look.
 set -uo pipefail
 branch=${1:-main}
 cpus=${2:-0,1}
-repo=${3:-/work/main}
+repo=${3:-$(git -C "$(dirname "$0")" rev-parse --show-toplevel)}
 clone=$(mktemp -d /tmp/suite-time.XXXXXX)
 log=$clone.log
 
