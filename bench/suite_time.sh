@@ -6,7 +6,7 @@
 #   bash bench/suite_time.sh [BRANCH] [CPUS] [REPO]   (defaults: main, 0,1, this repository)
 # The phases are the "time: <phase> <seconds>" lines scripts/test.sh prints; for an older
 # scripts/test.sh without them, the times of its "== ... ==" and "Test project" lines are given.
-# The whole timestamped log stays in the clone's folder (printed at the end) for a closer look.
+# The whole log, each line with its second, is kept beside the clone (both named at the end).
 set -uo pipefail
 branch=${1:-main}
 cpus=${2:-0,1}
