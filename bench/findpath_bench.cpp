@@ -182,6 +182,7 @@ void RunCount(benchmark::State& state, std::pair<std::string, std::string> Fixtu
 void BM_Ladders_Typical(benchmark::State& s) { RunCount(s, &Fixture::typical); }
 void BM_Ladders_Farthest(benchmark::State& s) { RunCount(s, &Fixture::farthest); }
 void BM_Ladders_Unreachable(benchmark::State& s) { RunCount(s, &Fixture::unreachable); }
+void BM_Ladders_Slowest(benchmark::State& s) { RunCount(s, &Fixture::slowest); }
 
 /// A won level looked back on: the best chain, the count and the marks of the player's chain (here
 /// the hint's own chain, played through).
@@ -205,6 +206,7 @@ BENCHMARK(BM_FindBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ladders_Typical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ladders_Farthest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ladders_Unreachable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ladders_Slowest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Review_Typical)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

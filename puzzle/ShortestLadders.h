@@ -3,11 +3,13 @@
 // how many different shortest chains there are, and where a player's chain left all of them.
 // Knows nothing of hints, levels or the board.
 //
-// One breadth-first pass from the end word gives every word's distance to it. A chain of the
-// shortest length must bring the end one move nearer at every step, so the shortest chains are
-// the paths from the start word down those steps; they are counted layer by layer from the start.
-// A player's rung i (the start word being rung 0) is on a shortest chain exactly when every rung
-// up to it stands best - j moves from the end.
+// A breadth-first search from both ends, a whole layer at a time and the smaller side first,
+// counting on each side the shortest paths into every word it reaches. When a layer of one side
+// meets the other side, the best is the sum of both depths, and every shortest chain crosses that
+// layer exactly once: the chains are the sum, over the words where the two sides meet, of the
+// paths from the start times the paths to the end. Walking each side back from the meeting words
+// marks every word on some shortest chain. A player's rung i (the start word being rung 0) is on
+// a shortest chain while it is such a word at i moves from the start, and every rung before it was.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,15 +28,13 @@ public:
     explicit ShortestLadders(const WordGraph& graph);
 
     /// Measures from `start` to `end` (exact, lower case). False, with Best() -1 and Count() 0,
-    /// when either is not in the graph or the end cannot be reached. About 30 us on the game's list.
+    /// when either is not in the graph or the end cannot be reached.
     bool Measure(std::string_view start, std::string_view end);
 
     /// Moves of the shortest chain; -1 when not measured or unreachable.
     int Best() const { return best_; }
     /// Different shortest chains; saturates at kCountMax.
     uint64_t Count() const { return count_; }
-    /// Moves from `word` to the end word; -1 when it is not in the graph or cannot reach it.
-    int ToEnd(std::string_view word) const;
 
     /// One mark per rung of `rungs` (the words after the start word, in order): Hint where
     /// `hinted` says so, else Best while the chain is still on a shortest chain, Detour after.
@@ -45,16 +45,29 @@ public:
     int LeftAt(const std::vector<std::string>& rungs) const;
 
 private:
-    void DistancesToEnd(int32_t end);
-    void CountFrom(int32_t start);
+    /// One end's search: per word its moves from that end (-1 unreached) and the shortest paths
+    /// from that end into it; the words reached, layer by layer.
+    struct Side {
+        std::vector<int16_t> depth;
+        std::vector<uint64_t> paths;
+        std::vector<int32_t> reached;
+        /// reached[layerBegin[k]] is the first word of layer k; one more entry ends the last.
+        std::vector<size_t> layerBegin;
+        int Depth() const { return int(layerBegin.size()) - 2; }
+    };
+    void Reset();
+    static void Begin(Side& side, int32_t word);
+    /// Adds the next layer to `side`; false when it found nothing new.
+    bool Grow(Side& side);
+    /// Marks the words of `side`'s inner layers that lead into a marked word of the layer past them.
+    void MarkBack(const Side& side, int fromLayer);
+    /// True when `word` is on a shortest chain at `moves` from the start.
+    bool OnRoute(std::string_view word, int moves) const;
 
     const WordGraph& graph_;
-    /// Per word: moves to the end word, -1 unreached.
-    std::vector<int16_t> toEnd_;
-    /// Per word: shortest chains from the start reaching it (only words on a shortest chain).
-    std::vector<uint64_t> paths_;
-    std::vector<int32_t> queue_;
-    std::vector<int32_t> layer_, next_, touched_;
+    Side fromStart_, fromEnd_;
+    /// Per word: on some shortest chain.
+    std::vector<uint8_t> onRoute_;
     int best_ = -1;
     uint64_t count_ = 0;
 };
