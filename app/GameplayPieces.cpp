@@ -113,6 +113,13 @@ Rungle_Item& Row(GameObject& parent, const std::string& name, Vec2 position) {
         GameObject& letter = Box(box, "Letter", {0, 0}, {kBoxSize, kBoxSize});
         // The row gives its letters the board's colours for each look.
         row.allTextContent.push_back(&Label(letter, "", 96, INK, INK));
+        // The underline of a letter in place; the row shows it and colours it.
+        GameObject& dot = Box(box, "Shape", {0, -60}, {56, 12});
+        auto& dotImage = dot.AddComponent<Image>();
+        dotImage.SetPicture("pill");
+        dotImage.raycastTarget = false;
+        row.allShapeMarks.push_back(&dotImage);
+        dot.SetActive(false);
     }
     return row;
 }

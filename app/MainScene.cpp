@@ -4,6 +4,7 @@
 #include "app/MainScreens.h"
 #include "app/ScreenLayout.h"
 #include "app/UiKit.h"
+#include "data/AccessPrefs.h"
 #include "data/CoinManage.h"
 #include "data/FirstOpenController.h"
 #include "data/PrefInfo.h"
@@ -99,6 +100,8 @@ void BuildMainScene(Scene& scene) {
     AddGameplayPictures();
     ThemeArt::Register();
     scene.AddObject("Controller").AddComponent<Controller>().isTest = Application::SceneValue("isTest", "0") == "1";
+    // Stands in for the system's reduced-motion wish where there is no browser to ask.
+    if (Application::SceneValue("systemReducedMotion", "0") == "1") AccessPrefs::SetSystemReducedMotion(true);
 
     GameObject& flow = scene.AddObject("GameController");
     auto& levels = flow.AddChild("LevelManager").AddComponent<LevelManager>();
@@ -144,6 +147,7 @@ void BuildMainScene(Scene& scene) {
     BuildDailyUI(panels);
     BuildStatsUI(panels);
     BuildSettingUI(panels);
+    BuildAccessibilityUI(panels);
     BuildCongratulationUI(panels);
     BuildHowtoplayUI(panels);
     BuildSkipLadderUI(panels);

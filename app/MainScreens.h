@@ -14,6 +14,8 @@ void BuildHomeUI(GameObject& manager);
 void BuildGameUI(GameObject& manager, Rungle_GameplayController& puzzle);
 void BuildWinUI(GameObject& manager);
 void BuildSettingUI(GameObject& manager);
+/// The settings' accessibility section, opened over the settings panel.
+void BuildAccessibilityUI(GameObject& manager);
 void BuildMessageUI(GameObject& manager);
 void BuildCongratulationUI(GameObject& manager);
 void BuildHowtoplayUI(GameObject& manager);

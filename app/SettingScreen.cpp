@@ -1,4 +1,5 @@
 #include "app/MainScreens.h"
+#include "app/SwitchRow.h"
 #include "app/UiKit.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -15,28 +16,6 @@ namespace rungle {
 using namespace ui;
 
 namespace {
-
-struct SwitchLooks {
-    GameObject* on;
-    GameObject* off;
-};
-
-/// A row: the caption on the left, a switch on the right whose two looks are two objects.
-SwitchLooks SwitchRow(GameObject& card, const std::string& name, const std::string& caption, float y,
-                      std::function<void()> onClick) {
-    AddLabel(card, name + "Caption", caption, {-150, y}, {460, 120}, 60).hAlign = HAlign::Left;
-    Button& button = AddButton(card, name, {250, y}, {220, 120}, CARD, CARD_DARK, std::move(onClick));
-    button.targetGraphic->color.a = 0;  // the looks below draw the switch
-    GameObject& on = Box(button.gameObject(), "On", {0, 0}, {200, 110});
-    Paint(on, "pill", ACCENT, ACCENT);
-    GameObject& onKnob = Box(on, "Knob", {45, 0}, {90, 90});
-    Paint(onKnob, "circle", 0xFFFFFF, 0xFFFFFF);
-    GameObject& off = Box(button.gameObject(), "Off", {0, 0}, {200, 110});
-    Paint(off, "pill", 0x8A90A0, 0x59617A);
-    GameObject& offKnob = Box(off, "Knob", {-45, 0}, {90, 90});
-    Paint(offKnob, "circle", 0xFFFFFF, 0xFFFFFF);
-    return {&on, &off};
-}
 
 /// A switch row bound to one audio setting.
 Button_Audio& AudioRow(GameObject& card, const std::string& name, const std::string& caption, float y, AudioType type,
@@ -55,8 +34,8 @@ void BuildSettingUI(GameObject& manager) {
     GameObject& panel = Fill(manager, "SettingUI");
     auto& setting = panel.AddComponent<SettingUI>();
     // Frames that end just under their last row: the switches, or the tutorial and Home buttons.
-    setting.sizeHome = {860, 1010};
-    setting.sizeGame = {860, 1350};
+    setting.sizeHome = {860, 1180};
+    setting.sizeGame = {860, 1520};
     PopupAnimator(panel);
     GameObject& card = PopupCard(panel, setting.sizeHome, {0, 40});
     setting.panelRectTrans = card.GetComponent<RectTransform>();
@@ -79,10 +58,11 @@ void BuildSettingUI(GameObject& manager) {
     darkSwitch.activeObj = dark.off;
     setting.buttonDarkmode = &darkSwitch;
 
-    Button& tutorial = SoftButton(top, "Button_Tutorial", "HOW TO PLAY", {0, -910}, {700, 140},
+    SoftButton(top, "Button_Accessibility", "ACCESSIBILITY", {0, -910}, {700, 140}, [&setting] { setting.Button_Accessibility(); });
+    Button& tutorial = SoftButton(top, "Button_Tutorial", "HOW TO PLAY", {0, -1080}, {700, 140},
                                   [&setting] { setting.Button_Tutorial(); });
     setting.HowToPlayObj = &tutorial.gameObject();
-    Button& home = AccentButton(top, "Button_Home", "HOME", {0, -1080}, {700, 140}, [&setting] { setting.Button_Home(); }, 64);
+    Button& home = AccentButton(top, "Button_Home", "HOME", {0, -1250}, {700, 140}, [&setting] { setting.Button_Home(); }, 64);
     setting.HomeButtonObject = &home.gameObject();
 
     GameObject& bottom = Box(card, "Bottom", {0, 0}, {860, 10});

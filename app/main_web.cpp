@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "data/AccessPrefs.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
@@ -54,6 +55,9 @@ EMSCRIPTEN_KEEPALIVE void rungle_web_asset_arrived(const char* path) {
     name = name.substr(0, name.rfind('.'));  // clips are named without their extension
     AudioClips::AssetArrived(name);
 }
+
+/// The browser's prefers-reduced-motion, at start and whenever it changes.
+EMSCRIPTEN_KEEPALIVE void rungle_web_reduced_motion(int reduce) { AccessPrefs::SetSystemReducedMotion(reduce != 0); }
 }
 
 int main(int argc, char** argv) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/AccessPrefs.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -103,7 +104,15 @@ void CoinAddEffectUI::Launch(GameObject& coin, Vec2 spawn, Vec2 des, const std::
     hideTimers_.push_back({&coin, kCoinLifeSec});
 }
 
+bool CoinAddEffectUI::LandAtOnce(std::function<void()>& action) {
+    if (!AccessPrefs::ReducedMotion()) return false;
+    // No coins fly: the counter just changes.
+    if (action) action();
+    return true;
+}
+
 void CoinAddEffectUI::Show(Vec2 start, Vec2 des, std::function<void()> action) {
+    if (LandAtOnce(action)) return;
     tempAction = action;
     MoveTo(start);
     latest_ = std::make_shared<Burst>(Burst{std::move(action), false});
@@ -141,6 +150,7 @@ void CoinAddEffectUI::LaunchShort(GameObject& coin, Vec2 spawn, Vec2 des, const 
 }
 
 void CoinAddEffectUI::Show(Vec2 start, Vec2 des, std::function<void()> action, int imageRequire) {
+    if (LandAtOnce(action)) return;
     if (numberOfCoinImage < imageRequire) {
         Show(start, des, std::move(action));
         return;

@@ -5,7 +5,8 @@
 // jumps as the coin arrives). Coins come from a pool of copies of `coinImage` kept as children
 // and reused by showing and hiding them; a burst that finds the pool busy makes more, and those
 // new coins ring `singleCoin` as they land. Timelines run on game time. The Space key throws a
-// short burst of five at the counter. Knows nothing of the wallet.
+// short burst of five at the counter. With reduced motion no coin flies: the action runs at
+// once. Knows nothing of the wallet.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -69,6 +70,8 @@ private:
     void Launch(GameObject& coin, Vec2 spawn, Vec2 des, const std::shared_ptr<Burst>& burst, bool ring);
     void LaunchShort(GameObject& coin, Vec2 spawn, Vec2 des, const std::shared_ptr<Burst>& burst);
     void MoveTo(Vec2 start);
+    /// With reduced motion: runs the burst's action now and returns true (no coins fly).
+    static bool LandAtOnce(std::function<void()>& action);
 
     std::shared_ptr<Burst> latest_;
     std::vector<HideTimer> hideTimers_;

@@ -1,5 +1,6 @@
 #include "presentation/CountLabel.h"
 
+#include "data/AccessPrefs.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
@@ -9,7 +10,7 @@ namespace rungle {
 void CountLabelLook::ShowCount(GameObject& owner, const std::string& text) {
     if (!tmp) tmp = owner.GetComponent<Text>();
     if (!tmp) return;
-    if (isUsingAnim) {
+    if (isUsingAnim && !AccessPrefs::ReducedMotion()) {
         if (!animator) animator = owner.GetComponent<Animator>();
         if (animator) animator->SetTrigger("in");
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/AccessPrefs.h"
 #include "data/CoinManage.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -27,7 +28,7 @@ void LabelCoin::UpdateCoinText() {
         coinText[0]->SetText(std::to_string(CoinManage::GetGem()));
         Animator* anim = coinTextAnim.empty() ? nullptr : coinTextAnim[0];
         // The first fill shows the balance without a bounce.
-        if (!first && anim && anim->gameObject().activeInHierarchy()) anim->SetTrigger("in");
+        if (!first && anim && anim->gameObject().activeInHierarchy() && !AccessPrefs::ReducedMotion()) anim->SetTrigger("in");
         for (size_t i = 1; i < coinText.size(); ++i)
             if (coinText[i]) coinText[i]->SetText(coinText[0]->text());
         onCoinTextChanged.Invoke(coinText[0]->text());

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/AccessPrefs.h"
 #include "platform/AsciiText.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
@@ -12,7 +13,8 @@
 namespace rungle {
 
 Rungle_Item::Rungle_Item(const Rungle_Item& o)
-    : ComponentOf(o), allTextContent(o.allTextContent), allTextBoxImage(o.allTextBoxImage), isChangeSprite(o.isChangeSprite), isLastItem(o.isLastItem),
+    : ComponentOf(o), allTextContent(o.allTextContent), allTextBoxImage(o.allTextBoxImage),
+      allShapeMarks(o.allShapeMarks), isChangeSprite(o.isChangeSprite), isLastItem(o.isLastItem),
       didCheckAnswer(o.didCheckAnswer), markedAgainst_(o.markedAgainst_), letters_(o.letters_), looks_(o.looks_), sprites_(o.sprites_),
       colors_(o.colors_) {}
 
@@ -34,6 +36,13 @@ void Rungle_Item::SetLook(std::size_t i, Look look, bool darkMode) {
     colors_[i] = style.letterColor;
     if (i < allTextBoxImage.size() && allTextBoxImage[i]) allTextBoxImage[i]->SetPicture(style.sprite);
     if (i < allTextContent.size() && allTextContent[i]) allTextContent[i]->color = style.letterColor;
+    if (i < allShapeMarks.size() && allShapeMarks[i]) allShapeMarks[i]->color = style.letterColor;
+    ShowShape(i);
+}
+
+void Rungle_Item::ShowShape(std::size_t i) {
+    if (i >= allShapeMarks.size() || !allShapeMarks[i]) return;
+    allShapeMarks[i]->gameObject().SetActive(looks_[i] == Look::Matched && AccessPrefs::ShapeMarks());
 }
 
 void Rungle_Item::ShowLetter(std::size_t i) {
@@ -43,6 +52,7 @@ void Rungle_Item::ShowLetter(std::size_t i) {
 void Rungle_Item::RemapReferences(const CloneMap& map) {
     for (auto*& label : allTextContent) label = map.MapComponent(label);
     for (auto*& box : allTextBoxImage) box = map.MapComponent(box);
+    for (auto*& dot : allShapeMarks) dot = map.MapComponent(dot);
 }
 
 void Rungle_Item::SetContent(const std::string& content) {
@@ -110,11 +120,18 @@ std::string Rungle_Item::Marks() const {
 }
 
 void Rungle_Item::OnEnable() {
+    if (!accessListener_.connected()) {
+        accessListener_ = AccessPrefs::onChanged.Add([this] {
+            for (std::size_t i = 0; i < looks_.size(); ++i) ShowShape(i);
+        });
+        for (std::size_t i = 0; i < looks_.size(); ++i) ShowShape(i);
+    }
     if (!FollowsTheme() || themeListener_.connected()) return;
     themeListener_ = ThemeHandler::onThemeUpdated.Add([this](Theme t, bool dark) { CheckDarkMode(t, dark); });
 }
 
 void Rungle_Item::OnDisable() {
+    accessListener_.Reset();
     themeListener_.Reset();
 }
 

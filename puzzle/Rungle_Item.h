@@ -1,8 +1,9 @@
 #pragma once
 // Rungle_Item: one row of letter boxes on the word board. Shows a word letter by letter, shows
 // where the next letter goes, marks the letters that stand where a reference word has them, and
-// restyles itself when dark mode changes. Its sprites and colours are those of the board it sits
-// under. Knows nothing of levels or of the rules.
+// restyles itself when dark mode changes. With the shape-marks setting a matched letter also
+// carries an underline in the letter's colour, so the mark does not rest on colour alone. Its sprites
+// and colours are those of the board it sits under. Knows nothing of levels or of the rules.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     /// keeps its letters and looks itself), entries may be null. Not owned.
     std::vector<Text*> allTextContent;
     std::vector<Image*> allTextBoxImage;
+    /// The underline of each letter, shown on a matched box while shape marks are on; optional.
+    std::vector<Image*> allShapeMarks;
     /// Whether setting a word restyles the boxes and the row follows theme changes.
     bool isChangeSprite = true;
     /// True for the end-word row.
@@ -76,6 +79,8 @@ protected:
 private:
     void SetLook(std::size_t i, Look look, bool darkMode);
     void ShowLetter(std::size_t i);
+    /// Shows or hides box i's underline for its look and the shape-marks setting.
+    void ShowShape(std::size_t i);
     bool FollowsTheme() const { return isChangeSprite && !isLastItem; }
     static bool CurrentDark();
 
@@ -86,6 +91,7 @@ private:
     std::vector<std::string> sprites_;
     std::vector<Color> colors_;
     Connection themeListener_;
+    Connection accessListener_;
 };
 
 }  // namespace rungle

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/AccessPrefs.h"
 #include "platform/AsciiText.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -198,6 +199,7 @@ void Rungle_UI_Item_Manager::ShakeRow(int index) {
     if (index < 0 || index >= int(listItem.size())) return;
     auto* rt = listItem[index]->gameObject().GetComponent<RectTransform>();
     if (!rt || !isActiveAndEnabled()) return;
+    if (AccessPrefs::ReducedMotion()) return;  // the warning alone tells the word was refused
     StopShake();
     shakingRow_ = rt;
     shakeHomeX_ = rt->anchoredPosition.x;

@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "presentation/SoundManager.h"
 #include "presentation/ThemeHandler.h"
+#include "screens/AccessibilityUI.h"
 #include "screens/Button_Audio.h"
 #include "screens/HomeUI.h"
 #include "screens/HowtoplayUI.h"
@@ -83,6 +84,11 @@ void SettingUI::Button_DarkMode() {
     // The handler keeps the mode under its own key and reads it back at the next start.
     ThemeHandler::SetDarkMode(dark);
     if (buttonDarkmode) buttonDarkmode->SetState(dark);
+}
+
+void SettingUI::Button_Accessibility() {
+    SoundManager::Play(SFX::clickSFX);
+    if (AccessibilityUI::Instance) AccessibilityUI::Instance->Active();
 }
 
 void SettingUI::AskPanel_Yes() { SoundManager::Play(SFX::clickSFX); }

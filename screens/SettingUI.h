@@ -45,6 +45,8 @@ public:
     void Button_Tutorial();
     void Button_Home();
     void Button_DarkMode();
+    /// Opens the accessibility section over this panel.
+    void Button_Accessibility();
     void AskPanel_Yes();
     void AskPanel_No();
 

@@ -435,6 +435,14 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('focus', function () { _rungle_web_focus(1); p.wake(); });
     window.addEventListener('blur', function () { _rungle_web_focus(0); p.wake(); });
     c.addEventListener('webglcontextlost', function (e) { e.preventDefault(); });
+    // The system's wish for less motion counts as the game's reduced-motion switch turned on.
+    if (window.matchMedia) {
+      var motion = window.matchMedia('(prefers-reduced-motion: reduce)');
+      _rungle_web_reduced_motion(motion.matches ? 1 : 0);
+      var onMotion = function () { _rungle_web_reduced_motion(motion.matches ? 1 : 0); p.wake(); };
+      if (motion.addEventListener) motion.addEventListener('change', onMotion);
+      else if (motion.addListener) motion.addListener(onMotion);
+    }
 
     window.rungle = window.rungle || {};
     window.rungle.presents = function () { return _rungle_web_presents(); };

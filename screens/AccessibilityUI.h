@@ -1,0 +1,38 @@
+#pragma once
+// AccessibilityUI: the settings' accessibility section, a popup opened from the settings panel —
+// shapes on the letter marks, the high-contrast look, the text size (100, 115, 130 %) and reduced
+// motion. Each switch writes its choice through AccessPrefs at once; the looks that follow a
+// choice listen to AccessPrefs themselves.
+#include "platform/ui/ITextLabel.h"
+#include "screens/Panel.h"
+
+namespace rungle {
+
+class SwitchButton;
+
+class AccessibilityUI : public Panel {
+public:
+    /// Set at PostInit; cleared when destroyed and on engine shutdown.
+    static inline AccessibilityUI* Instance = nullptr;
+
+    SwitchButton* buttonShapes = nullptr;
+    SwitchButton* buttonContrast = nullptr;
+    SwitchButton* buttonMotion = nullptr;
+    /// The text size button's caption, "100 %" and so on.
+    ITextLabel* textSizeText = nullptr;
+    /// "Also asked for by this device" under the motion switch; shown while the system asks.
+    GameObject* systemMotionNote = nullptr;
+
+    void PostInit() override;
+    void Setup();
+    void Button_Close();
+    void Button_Shapes();
+    void Button_Contrast();
+    void Button_TextSize();
+    void Button_Motion();
+
+protected:
+    void OnShown() override;
+};
+
+}  // namespace rungle
