@@ -2,7 +2,6 @@
 #include "app/SwitchRow.h"
 #include "app/UiKit.h"
 #include "platform/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -30,8 +29,8 @@ void BuildAccessibilityUI(GameObject& manager) {
     GameObject& panel = Fill(manager, "AccessibilityUI");
     auto& access = panel.AddComponent<AccessibilityUI>();
     PopupAnimator(panel);
-    // As large as the settings' home card it opens over, so that one is hidden whole.
-    GameObject& card = PopupCard(panel, {860, 1180}, {0, 40});
+    // Over the settings, whose card shows dimmed around it.
+    GameObject& card = PopupCard(panel, {860, 640}, {0, 40});
 
     GameObject& top = Box(card, "Top", {0, 0}, {860, 10});
     auto& topRt = *top.GetComponent<RectTransform>();
@@ -41,19 +40,11 @@ void BuildAccessibilityUI(GameObject& manager) {
 
     access.buttonShapes = &Switch(top, "Button_Shapes", "Shape marks", -280, [&access] { access.Button_Shapes(); });
     AddLabel(top, "ShapesNote", "A letter in place is also underlined", {0, -375}, {700, 60}, 40, MUTED, MUTED_DARK);
-    access.buttonContrast =
-        &Switch(top, "Button_Contrast", "High contrast", -480, [&access] { access.Button_Contrast(); });
-
-    AddLabel(top, "TextSizeCaption", "Text size", {-130, -630}, {500, 120}, 60).hAlign = HAlign::Left;
-    Button& size = SoftButton(top, "Button_TextSize", "100 %", {250, -630}, {220, 120},
-                              [&access] { access.Button_TextSize(); }, 52);
-
     access.buttonMotion =
-        &Switch(top, "Button_Motion", "Reduced motion", -780, [&access] { access.Button_Motion(); });
+        &Switch(top, "Button_Motion", "Reduced motion", -480, [&access] { access.Button_Motion(); });
     access.systemMotionNote =
-        &AddLabel(top, "SystemMotionNote", "Also asked for by this device", {0, -875}, {700, 60}, 40, MUTED, MUTED_DARK)
+        &AddLabel(top, "SystemMotionNote", "Also asked for by this device", {0, -575}, {700, 60}, 40, MUTED, MUTED_DARK)
              .gameObject();
-    access.textSizeText = size.gameObject().GetComponentInChildren<Text>();
     panel.SetActive(false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // AccessPrefs: the player's accessibility choices, each under a key of its own — shapes on the
-// letter marks, the high-contrast look, the text size and reduced motion. Like PrefInfo it keeps
+// letter marks and reduced motion. Like PrefInfo it keeps
 // nothing of the store in memory; the only state of its own is whether the system (the browser's
 // prefers-reduced-motion) asks for reduced motion, which counts as the switch turned on.
 #include "platform/Signal.h"
@@ -10,21 +10,10 @@ namespace rungle {
 class AccessPrefs {
 public:
     static constexpr const char* SHAPE_MARKS = "A11Y_SHAPE_MARKS";
-    static constexpr const char* HIGH_CONTRAST = "A11Y_HIGH_CONTRAST";
-    /// The text size in percent: 100, 115 or 130.
-    static constexpr const char* TEXT_SIZE = "A11Y_TEXT_SIZE";
     static constexpr const char* REDUCED_MOTION = "A11Y_REDUCED_MOTION";
-    static constexpr int TEXT_SIZES[] = {100, 115, 130};
 
     static bool ShapeMarks();
     static void SetShapeMarks(bool on);
-    static bool HighContrast();
-    static void SetHighContrast(bool on);
-    /// 100, 115 or 130; anything else stored reads as 100.
-    static int TextSize();
-    static void SetTextSize(int percent);
-    /// The next size after `percent`, back to 100 after 130.
-    static int NextTextSize(int percent);
     /// The player's switch or the system's wish.
     static bool ReducedMotion();
     /// The player's own switch only.

@@ -14,9 +14,7 @@ void AccessibilityUI::OnShown() { Setup(); }
 
 void AccessibilityUI::Setup() {
     if (buttonShapes) buttonShapes->SetState(AccessPrefs::ShapeMarks());
-    if (buttonContrast) buttonContrast->SetState(AccessPrefs::HighContrast());
     if (buttonMotion) buttonMotion->SetState(AccessPrefs::ReducedMotionChosen());
-    if (textSizeText) textSizeText->SetText(std::to_string(AccessPrefs::TextSize()) + " %");
     if (systemMotionNote) systemMotionNote->SetActive(AccessPrefs::SystemReducedMotion());
 }
 
@@ -28,18 +26,6 @@ void AccessibilityUI::Button_Close() {
 void AccessibilityUI::Button_Shapes() {
     SoundManager::Play(SFX::clickSFX);
     AccessPrefs::SetShapeMarks(!AccessPrefs::ShapeMarks());
-    Setup();
-}
-
-void AccessibilityUI::Button_Contrast() {
-    SoundManager::Play(SFX::clickSFX);
-    AccessPrefs::SetHighContrast(!AccessPrefs::HighContrast());
-    Setup();
-}
-
-void AccessibilityUI::Button_TextSize() {
-    SoundManager::Play(SFX::clickSFX);
-    AccessPrefs::SetTextSize(AccessPrefs::NextTextSize(AccessPrefs::TextSize()));
     Setup();
 }
 

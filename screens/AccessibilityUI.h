@@ -1,9 +1,7 @@
 #pragma once
 // AccessibilityUI: the settings' accessibility section, a popup opened from the settings panel —
-// shapes on the letter marks, the high-contrast look, the text size (100, 115, 130 %) and reduced
-// motion. Each switch writes its choice through AccessPrefs at once; the looks that follow a
+// shapes on the letter marks and reduced motion. Each switch writes its choice through AccessPrefs at once; the looks that follow a
 // choice listen to AccessPrefs themselves.
-#include "platform/ui/ITextLabel.h"
 #include "screens/Panel.h"
 
 namespace rungle {
@@ -16,10 +14,7 @@ public:
     static inline AccessibilityUI* Instance = nullptr;
 
     SwitchButton* buttonShapes = nullptr;
-    SwitchButton* buttonContrast = nullptr;
     SwitchButton* buttonMotion = nullptr;
-    /// The text size button's caption, "100 %" and so on.
-    ITextLabel* textSizeText = nullptr;
     /// "Also asked for by this device" under the motion switch; shown while the system asks.
     GameObject* systemMotionNote = nullptr;
 
@@ -27,8 +22,6 @@ public:
     void Setup();
     void Button_Close();
     void Button_Shapes();
-    void Button_Contrast();
-    void Button_TextSize();
     void Button_Motion();
 
 protected:
