@@ -13,7 +13,8 @@ namespace {
 
 bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 
-int32_t Key(int32_t point, uint8_t tieClass) { return (point + 1) * 4 + tieClass; }
+/// Point first, then tie class (4 leaves room for every class).
+int32_t Key(int32_t point, TieClass tieClass) { return (point + 1) * 4 + int32_t(tieClass); }
 
 }  // namespace
 
@@ -296,7 +297,7 @@ private:
     }
 
     const WordGraph& graph_;
-    const std::vector<uint8_t>& tieClass_;
+    const std::vector<TieClass>& tieClass_;
     Memory& m_;
     const std::string& word1_;
     const std::string& word2_;
@@ -309,12 +310,12 @@ private:
 
 HintSearch::HintSearch(const std::vector<std::string>& words, const std::vector<std::string>& common,
                        const std::vector<std::string>& commonEasy)
-    : graph_(std::make_unique<WordGraph>(words)), tieClass_(size_t(graph_->Size()), 2),
+    : graph_(std::make_unique<WordGraph>(words)), tieClass_(size_t(graph_->Size()), TieClass::Other),
       memory_(std::make_unique<Memory>(*graph_)) {
     for (const std::string& w : common)
-        if (int32_t id = graph_->Id(w); id != WordGraph::kNone) tieClass_[size_t(id)] = 1;
+        if (int32_t id = graph_->Id(w); id != WordGraph::kNone) tieClass_[size_t(id)] = TieClass::Common;
     for (const std::string& w : commonEasy)
-        if (int32_t id = graph_->Id(w); id != WordGraph::kNone) tieClass_[size_t(id)] = 0;
+        if (int32_t id = graph_->Id(w); id != WordGraph::kNone) tieClass_[size_t(id)] = TieClass::CommonEasy;
 }
 
 HintSearch::~HintSearch() = default;

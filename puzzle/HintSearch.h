@@ -18,6 +18,7 @@
 // Find gives the chain that search gives without walking its whole queue: it searches from both
 // ends until they meet and puts only the words of shortest chains in that queue order (see Run
 // in the source).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -26,6 +27,14 @@
 #include "puzzle/WordGraph.h"
 
 namespace rungle {
+
+/// How a hint ranks neighbours with equal point: the lower class first, so hints prefer
+/// ordinary words. The values order the search's keys, so they stay 0, 1 and 2.
+enum class TieClass : uint8_t {
+    CommonEasy = 0,  ///< in the common-easy list
+    Common = 1,      ///< in the common list only
+    Other = 2,       ///< any other word
+};
 
 class HintSearch {
 public:
@@ -56,8 +65,8 @@ private:
     class Run;
 
     std::unique_ptr<WordGraph> graph_;
-    /// Per word id: 0 common-easy, 1 common, 2 any other word.
-    std::vector<uint8_t> tieClass_;
+    /// Per word id.
+    std::vector<TieClass> tieClass_;
     /// The working memory every search reuses.
     std::unique_ptr<Memory> memory_;
 };

@@ -15,7 +15,9 @@ std::vector<std::string> StraightforwardFindPath(const std::string& word1, const
                                                  const std::unordered_set<std::string>& words,
                                                  const std::unordered_set<std::string>& common,
                                                  const std::unordered_set<std::string>& commonEasy) {
-    auto tieClass = [&](const std::string& w) { return commonEasy.count(w) ? 0 : common.count(w) ? 1 : 2; };
+    auto tieClass = [&](const std::string& w) {
+        return commonEasy.count(w) ? TieClass::CommonEasy : common.count(w) ? TieClass::Common : TieClass::Other;
+    };
     auto byPoint = [&](const WordFindData& a, const WordFindData& b) {
         if (a.point != b.point) return a.point < b.point;
         return tieClass(a.word) < tieClass(b.word);
