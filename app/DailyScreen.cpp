@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "puzzle/WordLength.h"
 #include "screens/DailyUI.h"
 #include "screens/StoreLink.h"
 
@@ -22,8 +23,9 @@ constexpr int kMarkTiles = 12;
 std::vector<ITextLabel*> WordTiles(GameObject& parent, const std::string& name, float y) {
     GameObject& word = Box(parent, name, {0, y}, {500, 120});
     std::vector<ITextLabel*> letters;
-    for (int i = 0; i < 4; ++i) {
-        GameObject& tile = Box(word, "Tile" + std::to_string(i), {(i - 1.5f) * 126, 0}, {112, 112});
+    for (int i = 0; i < WORD_LENGTH; ++i) {
+        GameObject& tile = Box(word, "Tile" + std::to_string(i),
+                               {(i - (WORD_LENGTH - 1) / 2.0f) * 126, 0}, {112, 112});
         Paint(tile, "tile", SOFT, SOFT_DARK);
         letters.push_back(&AddLabel(tile, "Letter", " ", {0, 0}, {112, 112}, 68));
     }

@@ -23,6 +23,7 @@
 #include "puzzle/Rungle_Item.h"
 #include "puzzle/Rungle_ItemTap.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
+#include "puzzle/WordLength.h"
 #include "screens/KeyRouter.h"
 
 namespace rungle {
@@ -102,10 +103,11 @@ void AddMedalPictures() {
 }
 
 Rungle_Item& Row(GameObject& parent, const std::string& name, Vec2 position) {
-    GameObject& o = Box(parent, name, position, {4 * kBoxStep, kBoxSize});
+    GameObject& o = Box(parent, name, position, {WORD_LENGTH * kBoxStep, kBoxSize});
     auto& row = o.AddComponent<Rungle_Item>();
-    for (int i = 0; i < 4; ++i) {
-        GameObject& box = Box(o, "Box" + std::to_string(i), {(i - 1.5f) * kBoxStep, 0}, {kBoxSize, kBoxSize});
+    for (int i = 0; i < WORD_LENGTH; ++i) {
+        GameObject& box = Box(o, "Box" + std::to_string(i),
+                              {(i - (WORD_LENGTH - 1) / 2.0f) * kBoxStep, 0}, {kBoxSize, kBoxSize});
         auto& image = box.AddComponent<Image>();
         image.SetPicture("BoxDefault");
         image.raycastTarget = false;
@@ -237,7 +239,7 @@ void BuildBoard(GameObject& screen, Rungle_GameplayController& puzzle) {
     auto& fit = boardObj.AddComponent<BoardFit>();
     fit.board = &board;
     fit.boxHeight = kBoxSize;
-    GameObject& bar = Box(view, "ScrollBar", {4 * kBoxStep / 2 + 30, 0}, {12, 100});
+    GameObject& bar = Box(view, "ScrollBar", {WORD_LENGTH * kBoxStep / 2 + 30, 0}, {12, 100});
     auto& barImage = bar.AddComponent<Image>();
     barImage.SetPicture("pill");
     barImage.color = Color::Hex(0x8A90A0, 0.7f);

@@ -15,6 +15,7 @@
 #include "presentation/ThemeHandler.h"
 #include "puzzle/Rungle_UI_Item_Manager.h"
 #include "puzzle/WordController_Custom.h"
+#include "puzzle/WordLength.h"
 #include "services/FireBaseManager.h"
 
 namespace rungle {
@@ -76,14 +77,15 @@ void Rungle_GameplayController::StartFresh() {
 void Rungle_GameplayController::OnCharacterClick(char character) {
     if (currentWordIndex == -1) return;
     HideWarning();  // the player has read it and is typing again
-    if (currentWord.size() > 3) return;  // a fifth letter is ignored without a signal
+    // A letter past the word's last is ignored without a signal.
+    if (currentWord.size() >= size_t(WORD_LENGTH)) return;
     currentWord += AsciiLower(character);
     OnCurrentWordChanged();
 }
 
 void Rungle_GameplayController::OnCurrentWordChanged() {
     if (buttonSubmit) {
-        if (currentWord.size() > 3)
+        if (currentWord.size() >= size_t(WORD_LENGTH))
             buttonSubmit->SetAvailable();
         else
             buttonSubmit->SetUnavailable();
@@ -111,7 +113,7 @@ void Rungle_GameplayController::OnDeleteClick() {
 }
 
 void Rungle_GameplayController::OnSubmitClick() {
-    if (currentWord.size() < 4) return Nudge();
+    if (currentWord.size() < size_t(WORD_LENGTH)) return Nudge();
     CheckSubmit(currentWord);
 }
 

@@ -54,7 +54,7 @@ public:
     // Every word below is lower case: letters are lowered as they are typed and the level's two
     // words as the record comes in, so the rules compare words as they are kept. The board shows
     // them in capitals; nothing is read back from it.
-    /// Letters typed in the current row, 0 to 4.
+    /// Letters typed in the current row, 0 to WORD_LENGTH.
     std::string currentWord;
     /// Row being typed = words accepted; -1 after a win.
     int currentWordIndex = 0;

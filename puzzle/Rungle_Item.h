@@ -14,6 +14,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "presentation/Theme.h"
+#include "puzzle/WordLength.h"
 
 namespace rungle {
 
@@ -68,7 +69,7 @@ public:
     void Describe(nlohmann::json& out) const override;
     void RemapReferences(const CloneMap& map) override;
 
-    Rungle_Item() { SetBoxCount(4); }
+    Rungle_Item() { SetBoxCount(WORD_LENGTH); }
     /// A copy keeps letters and looks but is not listening to theme changes.
     Rungle_Item(const Rungle_Item& o);
 

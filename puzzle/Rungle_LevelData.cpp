@@ -7,12 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Assets.h"
+#include "puzzle/WordLength.h"
 
 namespace rungle {
 namespace {
 
 bool IsPuzzleWord(const std::string& word) {
-    return word.size() == 4 && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    return word.size() == size_t(WORD_LENGTH) && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 }  // namespace
