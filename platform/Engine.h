@@ -66,8 +66,8 @@ public:
     /// last frame (game-time waits divided by the time scale; none while it is 0). Event:
     /// nothing is due until input or posted work comes.
     /// A component with a timer of its own asks for its frame with RequestFrame. Those that
-    /// still only poll in Update (flags set by service threads, the local ad service's clock)
-    /// are not seen here: a loop that sleeps wakes at least every kMaxIdleSec whatever the answer.
+    /// still only poll in Update (game-time gates such as the interstitial spacing) are not
+    /// seen here: a loop that sleeps wakes at least every kMaxIdleSec whatever the answer.
     FrameWait NextFrameWait() const;
     /// Asks for a frame no later than `wait`: a banner that hides in two seconds, a label that
     /// redraws each second, a key that repeats while held. Called from Update (or later in the

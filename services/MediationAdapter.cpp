@@ -187,7 +187,12 @@ void MediationAdapter::Cover(bool covered) {
 void MediationAdapter::OnPaidImpression(const AdImpression& impression) { impressions_.push_back(impression); }
 
 void MediationAdapter::Update() {
-    if (auto* s = MediationService::GetIfMade()) s->Tick(Time::unscaledDeltaTime());
+    if (auto* s = MediationService::GetIfMade()) {
+        // A load that ended or a unit that finished is read by the ads rules in their Update,
+        // which may come before this one: one more frame for them; and the service's next event.
+        if (s->Tick(Time::unscaledDeltaTime())) Engine::Current().RequestFrame(FrameWait::Now());
+        if (const double next = s->NextEventInSec(); next >= 0) Engine::Current().RequestFrame(FrameWait::In(next));
+    }
     if (rewardPending) {
         rewardPending = false;
         OnRewarded();

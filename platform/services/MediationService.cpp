@@ -117,13 +117,15 @@ void MediationService::Finish(bool runToEnd) {
     listener_->OnAdClosed(unit);
 }
 
-void MediationService::Tick(double realDtSec) {
+bool MediationService::Tick(double realDtSec) {
+    bool delivered = false;
     for (int u = 0; u < 3; ++u) {
         Slot& s = slots_[u];
         if (s.loadingSec < 0) continue;
         s.loadingSec -= realDtSec;
         if (s.loadingSec > 0) continue;
         s.loadingSec = -1;
+        delivered = true;
         const bool filled = std::uniform_real_distribution<double>(0, 1)(fill_) < settings_.fillRate;
         const bool changed = filled != s.loaded;
         s.loaded = filled;
@@ -137,8 +139,23 @@ void MediationService::Tick(double realDtSec) {
     if (presenting_) {
         remainingSec_ = std::max(0.0, remainingSec_ - realDtSec);
         shownSec_ += realDtSec;
-        if (settings_.autoFinishSec > 0 && shownSec_ >= settings_.autoFinishSec) Complete();
+        if (settings_.autoFinishSec > 0 && shownSec_ >= settings_.autoFinishSec) {
+            Complete();
+            delivered = true;
+        }
     }
+    return delivered;
+}
+
+double MediationService::NextEventInSec() const {
+    double next = -1;
+    auto sooner = [&next](double sec) {
+        if (next < 0 || sec < next) next = std::max(0.0, sec);
+    };
+    for (const Slot& s : slots_)
+        if (s.loadingSec >= 0) sooner(s.loadingSec);
+    if (presenting_ && settings_.autoFinishSec > 0) sooner(settings_.autoFinishSec - shownSec_);
+    return next;
 }
 
 bool MediationService::DriverCommand(const std::string& action) {

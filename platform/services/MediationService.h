@@ -89,8 +89,12 @@ public:
     /// Runs the countdown to its end (the reward is earned) and closes.
     void Complete();
 
-    /// Advances loads and the countdown by real seconds and delivers events.
-    void Tick(double realDtSec);
+    /// Advances loads and the countdown by real seconds and delivers events; true when it
+    /// delivered any (the rules that read them may have run this frame already).
+    bool Tick(double realDtSec);
+    /// Real seconds until Tick next has something to deliver (a load ends, a unit finishes by
+    /// itself); -1 when nothing is under way.
+    double NextEventInSec() const;
 
     /// The headless driver's "ad complete" and "ad close": false when no unit is on screen.
     static bool DriverCommand(const std::string& action);
