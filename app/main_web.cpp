@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "data/AccessPrefs.h"
 #include "platform/Log.h"
+#include "platform/ScreenReader.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/backends/web/WebAudio.h"
@@ -48,6 +49,7 @@ bool Draw(int widthPx, int heightPx, bool force) {
 
 extern "C" {
 void rungle_page_fetch_late(const char* newlineSeparatedPaths);
+void rungle_page_announce(const char* text);
 
 /// A late asset is in the asset folder now ("sounds/theme.ogg").
 EMSCRIPTEN_KEEPALIVE void rungle_web_asset_arrived(const char* path) {
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
     cl.app.dataFolder = kDataFolder;
     RestoreAndKeepDataFiles(kDataFolder);
     InstallWebServices();
+    ScreenReader::SetSink([](const std::string& text) { rungle_page_announce(text.c_str()); });
     AudioMixer::Get().SetDevice(WebAudio::Open());
     page.app = std::make_unique<App>(cl.app);
     WebHooks hooks;

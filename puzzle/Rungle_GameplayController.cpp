@@ -10,6 +10,7 @@
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/ScreenReader.h"
 #include "presentation/AdsButton.h"
 #include "presentation/SoundManager.h"
 #include "presentation/ThemeHandler.h"
@@ -148,8 +149,11 @@ void Rungle_GameplayController::CheckSubmit(const std::string& word) {
         // files follow it, and a start repairs them from the store if a kill comes between.
         Prefs::Transaction([&] { Win(); });
         SaveWinFiles();
+        ScreenReader::Announce(AsciiUpper(word) + " accepted. Solved in " + std::to_string(lastMove) +
+                               " moves; the best is " + std::to_string(lastBest) + ".");
         return;
     }
+    ScreenReader::Announce(AsciiUpper(word) + " accepted.");
     PlayedData_SaveNewRecord(word, playingHint_);
     currentWord.clear();
     OnCurrentWordChanged();
@@ -232,6 +236,10 @@ void Rungle_GameplayController::ShowWarning(const std::string& text) {
         warningObj->SetActive(true);
     }
     if (uiItemManager) uiItemManager->ShakeRow(currentWordIndex);
+    std::string said = text;
+    for (std::size_t at = said.find("<br>"); at != std::string::npos; at = said.find("<br>", at))
+        said.replace(at, 4, " ");
+    ScreenReader::Announce(said);
 }
 
 void Rungle_GameplayController::HideWarning() {

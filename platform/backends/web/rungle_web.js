@@ -465,6 +465,16 @@ mergeInto(LibraryManager.library, {
     p.measure();
   },
 
+  // What a screen reader should say: the page's visually hidden live region. Emptied first, so
+  // the same warning given twice is read twice.
+  rungle_page_announce: function (textPtr) {
+    var region = document.getElementById('announce');
+    if (!region) return;
+    var text = UTF8ToString(textPtr);
+    region.textContent = '';
+    setTimeout(function () { region.textContent = text; }, 50);
+  },
+
   // Assets the first screen does not need (the music) come after it: fetched from late/, put
   // into the asset folder, and announced to the game.
   rungle_page_fetch_late__deps: ['$FS', '$RunglePage'],

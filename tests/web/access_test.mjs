@@ -1,0 +1,67 @@
+// Playing for everyone in phone-shaped Chromium by touch: with the system asking for reduced
+// motion a refused word does not shake its row and the win's coins do not fly, and the page's
+// hidden live region says each warning, each accepted word and the win. Needs a built bundle,
+// Chromium and playwright-core; skips with one line when any is missing.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  field, launch, loadPlaywright, missingForBrowser, phoneContext, playPastHowTo, serve, tap, waitActive,
+  watchConsole,
+} from './harness.mjs';
+
+const chromium = await loadPlaywright();
+const missing = missingForBrowser(chromium, 'web accessibility test');
+const DEVICE = 'phone-390x844';
+const PUZZLE = 'GamePlayManager/Rungle';
+const EXPECTED_WARNINGS = [/no app key configured/, /GPU stall due to ReadPixels/];
+
+async function submit(page, word) {
+  for (const letter of word) await tap(page, 'Key_' + letter.toUpperCase());
+  await tap(page, 'Button_Submit');
+}
+
+async function waitSaid(page, text) {
+  await page.waitForFunction((t) => document.getElementById('announce').textContent === t, text, { timeout: 5000 });
+}
+
+describe(`accessibility on ${DEVICE}`, { skip: missing ?? false }, () => {
+  let server, browser, page, seen;
+  before(async () => {
+    server = await serve();
+    browser = await launch(chromium);
+    const context = await phoneContext(browser, DEVICE);
+    page = await context.newPage();
+    await page.emulateMedia({ reducedMotion: 'reduce' });
+    seen = watchConsole(page);
+    await page.goto(server.url);
+    await waitActive(page, 'HomeUI', 30000);
+    await playPastHowTo(page);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+  });
+
+  test('the live region says the warnings, the accepted words and the win; nothing shakes or flies', async () => {
+    const region = await page.$eval('#announce', (e) => [e.getAttribute('aria-live'), e.getBoundingClientRect().width]);
+    assert.deepEqual(region, ['polite', 1]);
+    await submit(page, 'mist');
+    await waitSaid(page, 'NOTHING CHANGED');
+    assert.equal(await field(page, 'Canvas/PanelManager/GameUI/Board', 'shaking'), false);
+    for (let i = 0; i < 4; ++i) await tap(page, 'Key_Delete');
+    await submit(page, 'mitt');
+    await waitSaid(page, 'MITT accepted.');
+    await submit(page, 'mite');
+    await waitSaid(page, 'MITE accepted.');
+    await submit(page, 'bite');
+    await waitSaid(page, 'BITE accepted. Solved in 3 moves; the best is 3.');
+    await waitActive(page, 'WinUI', 5000);
+    // The coins would set off 1.1 s after the win screen opens; with reduced motion the balance
+    // just changes then.
+    await page.waitForTimeout(2500);
+    assert.equal(await field(page, 'CoinAddEffectUI', 'inFlight'), 0);
+    assert.deepEqual(seen.errors, []);
+    assert.deepEqual(seen.warnings.filter((w) => !EXPECTED_WARNINGS.some((re) => re.test(w))), []);
+  });
+});
