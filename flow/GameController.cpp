@@ -16,6 +16,7 @@
 #include "puzzle/LevelManager.h"
 #include "screens/CongratulationUI.h"
 #include "screens/GameUI.h"
+#include "screens/HomeUI.h"
 #include "screens/HowtoplayUI.h"
 #include "screens/WinUI.h"
 #include "services/AppTrackingListenner.h"
@@ -205,6 +206,14 @@ void GameController::QuickSkip() {
 
 void GameController::NextLevel() {
     Log::Info("NEXT LEVEL");
+    if (currentLevel < 1) {
+        // The win screen outlived its level: Home in the settings opened over it went home. Next
+        // plays on as Play does, the level the win opened, instead of a level 0 that does not exist.
+        Log::Info("NEXT LEVEL: no level in play (the player went home); playing on as from home");
+        if (HomeUI::Instance) HomeUI::Instance->Deactive();
+        PlayHome();
+        return;
+    }
     currentEarnedCoin = 0;
     isHintOpenned_ = false;
     if (currentLevel == Prefs::GetInt(PrefKeys::LEVEL_SHOW_RATE, 4) && GameReviewController::Instance)
