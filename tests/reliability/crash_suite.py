@@ -144,14 +144,10 @@ def play_on(args, data, state):
     try:
         game.run("seconds 8")
         gem = int(game.pref("GEM") or 0)
-        # Killed before the start coins were stored, the restart is still the first start; they
-        # come when the remote configuration's worker is done, in real time.
+        # Killed before the start coins were stored, the restart is still the first start and pays
+        # them. Under the headless driver the remote configuration's local work runs at once, so
+        # they are in by now on any machine: no wait in real time, which a loaded one can outrun.
         expected = coins(state["prefs"]) if "start_coin" in state["prefs"] else START_COINS
-        for _ in range(50):
-            if gem == expected:
-                break
-            game.run("realseconds 0.1")
-            gem = int(game.pref("GEM") or 0)
         if gem != expected or game.pref("WinRewardPending"):
             faults.append(f"after the restart {gem} coins, expected {expected} (with any pending win)")
         game.run("expect HomeUI active")  # past the loading screen
@@ -212,9 +208,10 @@ def kill_case(args, root, states, label, env, allowed):
     found = rd.read_state(data)
     match = [n for n in candidates if n < len(states) and rd.same_progress(found, states[n])]
     if not match and candidates[-1] < first_input(states):
-        # Before the player's first tap the first start's writes race the remote configuration's
-        # worker (it finishes in real time), so their order differs from run to run: there is
-        # nothing of the player's to lose yet, and the state need only be consistent (below).
+        # Before the player's first tap the first start's writes may race a worker thread (the
+        # browser page's remote configuration still answers on one), so their order need not be
+        # the recorded one: there is nothing of the player's to lose yet, and the state need only
+        # be consistent (below).
         match = [candidates[-1]]
     faults = []
     if not match:

@@ -122,8 +122,8 @@ def read_state(folder):
 
 
 # Values the services store at a first start (advertising and rating settings from the remote
-# configuration, whose worker finishes in real time): when they land among the game's own writes
-# differs from run to run, so they are left out when two runs are compared.
+# configuration, which answers on a worker thread outside the headless driver): they are no
+# player's progress, so they are left out when two runs are compared.
 SERVICE_KEYS = ("AdSetting_", "level_show_rate", "tutorial_reward", "TimeToShowAds", "TroasCache",
                 "Did player rate game", "IsGameStartedForTheFirstTime")
 
