@@ -15,6 +15,8 @@ namespace {
 // Pixel sizes glyphs are rasterized at; neighbours differ by at most 1.33x, so a glyph is never
 // drawn smaller than 3/4 of its raster, where bilinear sampling still looks clean.
 constexpr int RASTER_SIZES_PX[] = {12, 16, 20, 24, 32, 40, 48, 64, 80, 96, 128, 160, 200, 256};
+/// The atlas's page size: no larger glyph fits it.
+constexpr int kMaxGlyphPx = 1024;
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
     std::optional<std::string> bytes = Files::ReadAll(path);  // a pipe or a device is refused there
@@ -38,7 +40,7 @@ Font::Font(std::string name, std::vector<uint8_t> data, TextureStore& store)
     : impl(std::make_unique<Impl>()),
       name(std::move(name)),
       data(std::move(data)),
-      atlas(store, 1024) {}
+      atlas(store, kMaxGlyphPx) {}
 
 Font::~Font() = default;
 
@@ -119,9 +121,14 @@ const GlyphImage* Font::Glyph(uint32_t codepoint, float pixelSize) {
     glyph.box = RectF{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
     if (x1 > x0 && y1 > y0) {
         int w = x1 - x0, h = y1 - y0;
-        std::vector<unsigned char> coverage(size_t(w) * size_t(h));
-        stbtt_MakeGlyphBitmap(&impl->info, coverage.data(), w, h, w, scale, scale, index);
-        std::optional<AtlasSlot> slot = atlas.Add(WhiteFromCoverage(coverage.data(), w, h));
+        // Asked before rasterising: a damaged font's glyph box may span thousands of ems, which
+        // would take seconds and gigabytes to fill for a glyph no atlas page holds.
+        std::optional<AtlasSlot> slot;
+        if (int64_t(w) <= kMaxGlyphPx && int64_t(h) <= kMaxGlyphPx) {
+            std::vector<unsigned char> coverage(size_t(w) * size_t(h));
+            stbtt_MakeGlyphBitmap(&impl->info, coverage.data(), w, h, w, scale, scale, index);
+            slot = atlas.Add(WhiteFromCoverage(coverage.data(), w, h));
+        }
         if (!slot) {
             Log::Error(Format("render: glyph U+%04X of %s at %d px does not fit the atlas",
                               codepoint, name.c_str(), rasterPx));
