@@ -8,6 +8,7 @@
 #include "data/DailyStats.h"
 #include "data/PrefInfo.h"
 #include "flow/GameController.h"
+#include "flow/GamePlayManager.h"
 #include "platform/Files.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
@@ -16,10 +17,9 @@
 #include "presentation/SoundManager.h"
 #include "puzzle/DailyPick.h"
 #include "puzzle/Grade.h"
+#include "puzzle/LadderReview.h"
 #include "puzzle/LevelManager.h"
 #include "puzzle/PlayedData.h"
-#include "puzzle/Rungle_GameplayController.h"
-#include "puzzle/Rungle_UI_Item_Manager.h"
 #include "puzzle/WordController_Custom.h"
 #include "puzzle/WordListAsset.h"
 #include "screens/DailyUI.h"
@@ -172,9 +172,9 @@ bool DailyLadder::Play() {
 
 Sequence DailyLadder::SetUpIE() {
     co_await NextFrame();  // as a numbered level arrives, a frame after the tap
-    auto* puzzle = Rungle_GameplayController::Instance;
-    if (!puzzle || !ladder_) co_return;
-    puzzle->SetupDaily(std::make_unique<Rungle_LevelData>(*ladder_), PlayedPath(), DayNumber(date_));
+    GamePlayManager* gameplay = GamePlayManager::Instance;
+    if (!gameplay || !ladder_) co_return;
+    gameplay->SetupDaily(*ladder_, PlayedPath(), DayNumber(date_));
     if (LevelManager::Instance)
         for (ITextLabel* label : LevelManager::Instance->levelText)
             if (label) label->SetText("Daily ladder");
@@ -182,15 +182,17 @@ Sequence DailyLadder::SetUpIE() {
 
 void DailyLadder::FinishDaily() {
     playing_ = false;
-    auto* puzzle = Rungle_GameplayController::Instance;
+    const GameplayControllerAbstract* puzzle =
+        GamePlayManager::Instance ? GamePlayManager::Instance->currentGameplayController() : nullptr;
     GameController* flow = GameController::Instance;
     if (!puzzle || !flow || !ladder_) return;
-    const int moves = puzzle->lastMove;
-    const int best = puzzle->lastBest;
+    const int moves = puzzle->LastMove();
+    const int best = puzzle->LastBest();
     const int grade = GradeIndex(GradeOf(moves, best));
     // The marks of the result card, as the puzzle looked back on the ladder at the win.
     std::string marks;
-    for (RungMark mark : puzzle->lastReview.marks) marks += char(mark);
+    if (const LadderReview* review = puzzle->LastReview())
+        for (RungMark mark : review->marks) marks += char(mark);
     int coins = 0;
     // The day's figures and its coins are one change of the store: a kill leaves both or none,
     // and a day already won pays nothing more.
@@ -206,10 +208,7 @@ void DailyLadder::FinishDaily() {
 
 Sequence DailyLadder::ShowResultIE() {
     co_await WaitSeconds(GameController::Instance ? GameController::Instance->timeWaitShowWin : 0.5f);
-    if (SoundManager* sound = SoundManager::Instance) {
-        sound->PlaySFX(sound->soundPrefab.GetWinClip(), 0.8f, 0);
-        sound->PlaySFX(SFX::winSfx, 1, 0);
-    }
+    SoundManager::PlayWin();
     if (GameUI::Instance) GameUI::Instance->Deactive();
     if (DailyUI::Instance) DailyUI::Instance->ShowResult();
     if (GameController::Instance) GameController::Instance->Clear();

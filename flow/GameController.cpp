@@ -38,14 +38,6 @@ void ShowGameUI(bool show) {
     else GameUI::Instance->Deactive();
 }
 
-/// A jingle drawn from the sound set at 0.8, with the win effect over it at full volume.
-void PlayWinSounds() {
-    SoundManager* sound = SoundManager::Instance;
-    if (!sound) return;
-    sound->PlaySFX(sound->soundPrefab.GetWinClip(), 0.8f, 0);
-    sound->PlaySFX(SFX::winSfx, 1, 0);
-}
-
 }  // namespace
 
 int GameController::CoinsFor(int grade, bool firstWin) {
@@ -305,7 +297,7 @@ Sequence GameController::DoShowWin() {
         CoinManage::ClaimWinReward();
         co_return;
     }
-    PlayWinSounds();
+    SoundManager::PlayWin();
     ShowGameUI(false);
     if (WinUI::Instance) WinUI::Instance->Active();
     Clear();

@@ -50,6 +50,10 @@ void GamePlayManager::SetupLevel(int level) {
     if (current_) current_->SetupLevel(level);
 }
 
+void GamePlayManager::SetupDaily(const Rungle_LevelData& ladder, const std::string& playedPath, int day) {
+    if (current_) current_->SetupDaily(ladder, playedPath, day);
+}
+
 void GamePlayManager::BackToHome() {
     if (current_) {
         current_->OnBackHome();

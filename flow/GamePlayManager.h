@@ -2,6 +2,7 @@
 // GamePlayManager: finds the gameplay controllers among its object's children when it wakes,
 // initialises them, keeps the first as the current one and forwards the flow's calls to it.
 // Knows nothing of what a controller plays.
+#include <string>
 #include <vector>
 
 #include "flow/GameplayControllerAbstract.h"
@@ -26,6 +27,8 @@ public:
     void Replay();
     void Skip();
     void SetupLevel(int level);
+    /// The current controller plays a day's ladder (GameplayControllerAbstract::SetupDaily).
+    void SetupDaily(const Rungle_LevelData& ladder, const std::string& playedPath, int day);
     /// The current controller goes home and the music fades back to 0.9 over 1 s; then the
     /// level flow clears, whether or not there was a controller.
     void BackToHome();

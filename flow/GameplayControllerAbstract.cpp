@@ -5,6 +5,10 @@
 
 namespace rungle {
 
+void GameplayControllerAbstract::SetupDaily(const Rungle_LevelData&, const std::string&, int day) {
+    Log::Error("GAMEPLAY: this controller has no daily ladder; day " + std::to_string(day) + " not set up");
+}
+
 void GameplayControllerAbstract::Win() {
     const int grade = OnWin();
     if (!GameController::Instance) {

@@ -282,6 +282,12 @@ void SoundManager::Play(SFX name, float volume, float delaySec) {
     if (Instance) Instance->PlaySFX(name, volume, delaySec);
 }
 
+void SoundManager::PlayWin() {
+    if (!Instance) return;
+    Instance->PlaySFX(Instance->soundPrefab.GetWinClip(), 0.8f, 0);
+    Instance->PlaySFX(SFX::winSfx, 1, 0);
+}
+
 float SoundManager::MusicVolume() const { return musicPlayer ? musicPlayer->volume() : 0; }
 
 void SoundManager::SetMusicVolume(float volume) {

@@ -94,6 +94,9 @@ public:
 
     /// Instance->PlaySFX; does nothing when there is no manager in the scene.
     static void Play(SFX name, float volume = 1, float delaySec = 0);
+    /// The sound of a win: a jingle drawn from the sound set at 0.8 with the win effect over it at
+    /// full volume; nothing when there is no manager in the scene.
+    static void PlayWin();
 
     void Describe(nlohmann::json& out) const override;
 

@@ -39,11 +39,10 @@ void Rungle_GameplayController::SetupLevel(std::unique_ptr<Rungle_LevelData> dat
     Setup(std::move(data), level, mode);
 }
 
-void Rungle_GameplayController::SetupDaily(std::unique_ptr<Rungle_LevelData> data, const std::string& playedPath,
-                                           int day) {
+void Rungle_GameplayController::SetupDaily(const Rungle_LevelData& ladder, const std::string& playedPath, int day) {
     filePlayDataPath = playedPath;
     countsInStats_ = false;
-    Setup(std::move(data), day, GameMode::Rungle);
+    Setup(std::make_unique<Rungle_LevelData>(ladder), day, GameMode::Rungle);
 }
 
 void Rungle_GameplayController::Setup(std::unique_ptr<Rungle_LevelData> data, int level, GameMode mode) {

@@ -88,6 +88,9 @@ public:
     const std::vector<bool>& Hinted() const { return hinted_; }
     /// The look back on the last won level, made as it was won.
     LadderReview lastReview;
+    int LastMove() const override { return lastMove; }
+    int LastBest() const override { return lastBest; }
+    const LadderReview* LastReview() const override { return &lastReview; }
 
     /// The level's ladder as it stands: the chain so far (or won) beside one shortest chain from
     /// the start word, with the count of shortest chains and a mark per rung. Empty of a best
@@ -105,7 +108,7 @@ public:
     void SetupLevel(std::unique_ptr<Rungle_LevelData> data, int level, GameMode mode);
     /// The daily ladder's record: its chain in progress is kept in the file at `playedPath` under
     /// the number `day`, and its win leaves the levels' statistics alone (the daily keeps its own).
-    void SetupDaily(std::unique_ptr<Rungle_LevelData> data, const std::string& playedPath, int day);
+    void SetupDaily(const Rungle_LevelData& ladder, const std::string& playedPath, int day) override;
     /// The level in play and its mode, as the catalogue set it up; -1 before the first.
     int Level() const { return level_; }
     GameMode Mode() const { return mode_; }
