@@ -32,6 +32,9 @@ async function openDaily(page, url) {
 
 async function hint(page) {
   const before = await field(page, PUZZLE, 'currentWordIndex');
+  // Hint ignores a tap that comes within 0.1 s of game time after the last one (a double-tap
+  // guard); on an idle machine the next tap can come sooner than that, so let a few frames pass.
+  await page.waitForTimeout(400);
   await tap(page, 'Button_Hint');
   await page.waitForFunction(([n, was]) => {
     const o = window.rungle.inspect(n);
