@@ -1,16 +1,8 @@
 // The one translation unit that compiles the stb single-header libraries the game uses: rect pack
 // and stb_truetype for the font atlas, the PNG writer for screenshots. Reading images is for
 // tests and tools only and lives in StbImageRead.cpp, which the game does not link.
-// Their own warnings are not ours to fix, so they are silenced here and nowhere else.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#pragma GCC diagnostic ignored "-Wtype-limits"
+// Their own warnings are not ours to fix: StbWarningsOff.h silences them for the stb code only.
+#include "platform/StbWarningsOff.h"
 
 // Rect pack first: stb_truetype brings a stand-in of its own unless it sees the real one.
 #define STB_RECT_PACK_IMPLEMENTATION

@@ -5,10 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import {
-  field, launch, loadPlaywright, missingForBrowser, phoneContext, playPastHowTo, serve, tap, waitActive,
-  watchConsole,
-} from './harness.mjs';
+import { field, loadPlaywright, missingForBrowser, openOnLevelOne, tap, waitActive } from './harness.mjs';
 
 const chromium = await loadPlaywright();
 const missing = missingForBrowser(chromium, 'web accessibility test');
@@ -28,15 +25,8 @@ async function waitSaid(page, text) {
 describe(`accessibility on ${DEVICE}`, { skip: missing ?? false }, () => {
   let server, browser, page, seen;
   before(async () => {
-    server = await serve();
-    browser = await launch(chromium);
-    const context = await phoneContext(browser, DEVICE);
-    page = await context.newPage();
-    await page.emulateMedia({ reducedMotion: 'reduce' });
-    seen = watchConsole(page);
-    await page.goto(server.url);
-    await waitActive(page, 'HomeUI', 30000);
-    await playPastHowTo(page);
+    ({ server, browser, page, seen } = await openOnLevelOne(chromium, DEVICE,
+      (p) => p.emulateMedia({ reducedMotion: 'reduce' })));
   });
   after(async () => {
     await browser?.close();

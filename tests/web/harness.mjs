@@ -111,6 +111,22 @@ export async function playPastHowTo(page) {
   await page.waitForFunction(() => !window.rungle.inspect('HowtoplayUI').activeInHierarchy);
 }
 
+/// A fresh install served and opened on a phone, played past the how-to popup onto level 1's board.
+/// `prepare(page)` runs before the page loads (to emulate a system setting, say). The caller
+/// closes `browser` and stops `server`.
+export async function openOnLevelOne(chromium, device, prepare = async () => {}) {
+  const server = await serve();
+  const browser = await launch(chromium);
+  const context = await phoneContext(browser, device);
+  const page = await context.newPage();
+  await prepare(page);
+  const seen = watchConsole(page);
+  await page.goto(server.url);
+  await waitActive(page, 'HomeUI', 30000);
+  await playPastHowTo(page);
+  return { server, browser, context, page, seen };
+}
+
 export const distExists = () => existsSync(path.join(DIST, 'index.html'));
 
 /// What a browser test needs that is not here, or null; `what` names the suite in the one line

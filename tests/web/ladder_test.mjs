@@ -8,10 +8,7 @@ import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import {
-  ROOT, field, launch, loadPlaywright, missingForBrowser, phoneContext, playPastHowTo, serve, tap, waitActive,
-  watchConsole,
-} from './harness.mjs';
+import { ROOT, field, loadPlaywright, missingForBrowser, openOnLevelOne, tap, waitActive } from './harness.mjs';
 
 const chromium = await loadPlaywright();
 const missing = missingForBrowser(chromium, 'web ladder test');
@@ -32,16 +29,9 @@ async function typeWord(page, word) {
 }
 
 describe(`ladder on ${DEVICE}`, { skip: missing ?? false }, () => {
-  let server, browser, context, page, seen;
+  let server, browser, page, seen;
   before(async () => {
-    server = await serve();
-    browser = await launch(chromium);
-    context = await phoneContext(browser, DEVICE);
-    page = await context.newPage();
-    seen = watchConsole(page);
-    await page.goto(server.url);
-    await waitActive(page, 'HomeUI', 30000);
-    await playPastHowTo(page);
+    ({ server, browser, page, seen } = await openOnLevelOne(chromium, DEVICE));
   });
   after(async () => {
     await browser?.close();
