@@ -30,7 +30,7 @@ void BuildAccessibilityUI(GameObject& manager) {
     auto& access = panel.AddComponent<AccessibilityUI>();
     PopupAnimator(panel);
     // Over the settings, whose card shows dimmed around it.
-    GameObject& card = PopupCard(panel, {860, 640}, {0, 40});
+    GameObject& card = PopupCard(panel, {860, 840}, {0, 40});
 
     GameObject& top = Box(card, "Top", {0, 0}, {860, 10});
     auto& topRt = *top.GetComponent<RectTransform>();
@@ -45,6 +45,9 @@ void BuildAccessibilityUI(GameObject& manager) {
     access.systemMotionNote =
         &AddLabel(top, "SystemMotionNote", "Also asked for by this device", {0, -575}, {700, 60}, 40, MUTED, MUTED_DARK)
              .gameObject();
+    access.buttonContrast =
+        &Switch(top, "Button_Contrast", "High contrast", -680, [&access] { access.Button_Contrast(); });
+    AddLabel(top, "ContrastNote", "Stronger colours, tiles with borders", {0, -775}, {700, 60}, 40, MUTED, MUTED_DARK);
     panel.SetActive(false);
 }
 

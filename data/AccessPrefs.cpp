@@ -30,4 +30,7 @@ void AccessPrefs::SetSystemReducedMotion(bool on) {
 
 bool AccessPrefs::SystemReducedMotion() { return systemReducedMotion; }
 
+bool AccessPrefs::HighContrast() { return Flag(HIGH_CONTRAST); }
+void AccessPrefs::SetHighContrast(bool on) { SetFlag(HIGH_CONTRAST, on); }
+
 }  // namespace rungle

@@ -15,6 +15,7 @@ void AccessibilityUI::OnShown() { Setup(); }
 void AccessibilityUI::Setup() {
     if (buttonShapes) buttonShapes->SetState(AccessPrefs::ShapeMarks());
     if (buttonMotion) buttonMotion->SetState(AccessPrefs::ReducedMotionChosen());
+    if (buttonContrast) buttonContrast->SetState(AccessPrefs::HighContrast());
     if (systemMotionNote) systemMotionNote->SetActive(AccessPrefs::SystemReducedMotion());
 }
 
@@ -32,6 +33,12 @@ void AccessibilityUI::Button_Shapes() {
 void AccessibilityUI::Button_Motion() {
     SoundManager::Play(SFX::clickSFX);
     AccessPrefs::SetReducedMotion(!AccessPrefs::ReducedMotionChosen());
+    Setup();
+}
+
+void AccessibilityUI::Button_Contrast() {
+    SoundManager::Play(SFX::clickSFX);
+    AccessPrefs::SetHighContrast(!AccessPrefs::HighContrast());
     Setup();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // AccessibilityUI: the settings' accessibility section, a popup opened from the settings panel —
-// shapes on the letter marks and reduced motion. Each switch writes its choice through AccessPrefs at once; the looks that follow a
+// shapes on the letter marks, reduced motion and high contrast. Each switch writes its choice through AccessPrefs at once; the looks that follow a
 // choice listen to AccessPrefs themselves.
 #include "screens/Panel.h"
 
@@ -15,6 +15,7 @@ public:
 
     SwitchButton* buttonShapes = nullptr;
     SwitchButton* buttonMotion = nullptr;
+    SwitchButton* buttonContrast = nullptr;
     /// "Also asked for by this device" under the motion switch; shown while the system asks.
     GameObject* systemMotionNote = nullptr;
 
@@ -23,6 +24,7 @@ public:
     void Button_Close();
     void Button_Shapes();
     void Button_Motion();
+    void Button_Contrast();
 
 protected:
     void OnShown() override;
