@@ -23,6 +23,7 @@
 #include "puzzle/HintSearch.h"
 #include "puzzle/LadderReview.h"
 #include "puzzle/ShortestLadders.h"
+#include "tests/unit/daily/GameLists.h"
 
 // Counts every allocation of the bench program, so a search can show it makes none. A relaxed
 // increment beside malloc does not move the other figures.
@@ -45,13 +46,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace rungle {
 namespace {
 
-std::vector<std::string> ReadWords(const std::string& name) {
-    std::ifstream in(std::string(RUNGLE_SOURCE_DIR) + "/assets/words/" + name);
-    std::vector<std::string> words;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) words.push_back(line);
-    return words;
-}
+using test::ReadWords;
 
 std::pair<std::string, std::string> LevelEnds(int level) {
     std::ifstream in(std::string(RUNGLE_SOURCE_DIR) + "/assets/Rungle/Level " + std::to_string(level) + ".json");

@@ -22,9 +22,9 @@ namespace {
 
 /// The game's assets, and a temporary folder holding "words/generated-100k": 100,000 distinct
 /// mixed-case words of 4 to 9 letters with CRLF line ends, as a hand-edited list might have.
-struct Lists {
+struct GeneratedLists {
     std::string folder = std::filesystem::temp_directory_path() / ("rungle-wordlist-bench-" + std::to_string(::getpid()));
-    Lists() {
+    GeneratedLists() {
         Log::SetEcho(false);
         std::filesystem::create_directories(folder + "/words");
         std::mt19937 random(100000);
@@ -37,16 +37,16 @@ struct Lists {
         }
         Assets::SetFolders({folder, std::string(RUNGLE_SOURCE_DIR) + "/assets"});
     }
-    ~Lists() { std::filesystem::remove_all(folder); }
+    ~GeneratedLists() { std::filesystem::remove_all(folder); }
 };
 
-const Lists& TheLists() {
-    static Lists lists;
+const GeneratedLists& TheGeneratedLists() {
+    static GeneratedLists lists;
     return lists;
 }
 
 void Load(benchmark::State& state, const char* name, bool onThread) {
-    TheLists();
+    TheGeneratedLists();
     std::size_t words = 0;
     for (auto _ : state) {
         // Not in a scene: no hooks run, the bench drives the list itself.
@@ -77,7 +77,7 @@ BENCHMARK(BM_LoadGenerated100kOnThread)->Unit(benchmark::kMillisecond)->UseRealT
 
 /// Every one-letter change of a real word: mostly misses, as in the hint search.
 void BM_ContainNeighbours(benchmark::State& state) {
-    TheLists();
+    TheGeneratedLists();
     GameObject owner("Words");
     auto& list = owner.AddComponent<WordController_Custom>();
     list.fileName = "words/accepted";

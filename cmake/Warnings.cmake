@@ -1,5 +1,10 @@
 add_library(rungle_warnings INTERFACE)
 target_compile_options(rungle_warnings INTERFACE -Wall -Wextra)
+# In a unity batch every .cpp but the first counts as an included file, and GCC then warns about
+# each coroutine frame that holds a type of the file's anonymous namespace.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(rungle_warnings INTERFACE -Wno-subobject-linkage)
+endif()
 if(RUNGLE_WERROR)
   target_compile_options(rungle_warnings INTERFACE -Werror)
 endif()

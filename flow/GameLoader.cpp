@@ -13,7 +13,7 @@
 namespace rungle {
 namespace {
 
-const bool kResetOnShutdown = [] {
+const bool kGameLoaderResetOnShutdown = [] {
     Engine::OnShutdown().Add([] { GameLoader::ResetRun(); });
     return true;
 }();

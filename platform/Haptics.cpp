@@ -6,17 +6,17 @@
 namespace rungle {
 namespace {
 
-struct State {
+struct HapticsState {
     std::unique_ptr<HapticsDevice> device;
     std::vector<HapticEvent> played;
 };
 
-State& Get() {
-    static State state;
+HapticsState& TheHaptics() {
+    static HapticsState state;
     return state;
 }
 
-const bool kResetOnShutdown = [] {
+const bool kHapticsResetOnShutdown = [] {
     Engine::OnShutdown().Add([] { Haptics::ClearPlayed(); });
     return true;
 }();
@@ -24,13 +24,13 @@ const bool kResetOnShutdown = [] {
 }  // namespace
 
 void Haptics::Play(HapticPattern pattern, const HapticOptions& options) {
-    Get().played.push_back({pattern, options, Time::realtimeSinceStartup()});
-    if (Get().device) Get().device->Play(pattern, options);
+    TheHaptics().played.push_back({pattern, options, Time::realtimeSinceStartup()});
+    if (TheHaptics().device) TheHaptics().device->Play(pattern, options);
 }
 
-void Haptics::SetDevice(std::unique_ptr<HapticsDevice> device) { Get().device = std::move(device); }
-const std::vector<HapticEvent>& Haptics::played() { return Get().played; }
-void Haptics::ClearPlayed() { Get().played.clear(); }
+void Haptics::SetDevice(std::unique_ptr<HapticsDevice> device) { TheHaptics().device = std::move(device); }
+const std::vector<HapticEvent>& Haptics::played() { return TheHaptics().played; }
+void Haptics::ClearPlayed() { TheHaptics().played.clear(); }
 
 const char* Haptics::PatternName(HapticPattern pattern) {
     switch (pattern) {

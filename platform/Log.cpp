@@ -22,7 +22,7 @@ struct LogState {
     std::function<double()> clock;
 };
 
-LogState& State() {
+LogState& TheLogState() {
     static LogState state;
     return state;
 }
@@ -54,7 +54,7 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    auto& s = State();
+    auto& s = TheLogState();
     std::lock_guard lock(s.mutex);
     double now = s.clock ? s.clock() : 0.0;
     std::string stamped = Format("[%9.3f] %s %.*s\n", now, Tag(level), int(text.size()), text.data());
@@ -71,7 +71,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 bool Log::OpenFile(const std::string& path) {
-    auto& s = State();
+    auto& s = TheLogState();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
     s.file = std::fopen(path.c_str(), "a");
@@ -84,13 +84,13 @@ bool Log::OpenFile(const std::string& path) {
 }
 
 std::string Log::FilePath() {
-    auto& s = State();
+    auto& s = TheLogState();
     std::lock_guard lock(s.mutex);
     return s.filePath;
 }
 
 void Log::CloseFile() {
-    auto& s = State();
+    auto& s = TheLogState();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
     s.file = nullptr;
@@ -98,7 +98,7 @@ void Log::CloseFile() {
 }
 
 void Log::SetEcho(LogEcho echo) {
-    auto& s = State();
+    auto& s = TheLogState();
     std::lock_guard lock(s.mutex);
     s.echo = echo;
 }
@@ -106,36 +106,36 @@ void Log::SetEcho(LogEcho echo) {
 void Log::SetEcho(bool echoToStderr) { SetEcho(echoToStderr ? LogEcho::All : LogEcho::Off); }
 
 void Log::SetEchoStream(FILE* stream) {
-    auto& s = State();
+    auto& s = TheLogState();
     std::lock_guard lock(s.mutex);
     s.echoStream = stream;
 }
 
 void Log::SetClock(std::function<double()> realSecNow) {
-    auto& s = State();
+    auto& s = TheLogState();
     std::lock_guard lock(s.mutex);
     s.clock = std::move(realSecNow);
 }
 
 void Log::StartCapture() {
-    auto& s = State();
+    auto& s = TheLogState();
     std::lock_guard lock(s.mutex);
     s.capturing = true;
     s.captured.clear();
 }
 
 std::vector<LogLine> Log::StopCapture() {
-    auto& s = State();
+    auto& s = TheLogState();
     std::lock_guard lock(s.mutex);
     s.capturing = false;
     return std::move(s.captured);
 }
 
-const std::vector<LogLine>& Log::Captured() { return State().captured; }
+const std::vector<LogLine>& Log::Captured() { return TheLogState().captured; }
 
-int Log::ErrorCount() { return State().errors; }
+int Log::ErrorCount() { return TheLogState().errors; }
 
-void Log::ResetErrorCount() { State().errors = 0; }
+void Log::ResetErrorCount() { TheLogState().errors = 0; }
 
 std::string Format(const char* fmt, ...) {
     va_list args;

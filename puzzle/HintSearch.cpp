@@ -14,7 +14,7 @@ namespace {
 bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 
 /// Point first, then tie class (4 leaves room for every class).
-int32_t Key(int32_t point, TieClass tieClass) { return (point + 1) * 4 + int32_t(tieClass); }
+int32_t OrderKey(int32_t point, TieClass tieClass) { return (point + 1) * 4 + int32_t(tieClass); }
 
 }  // namespace
 
@@ -142,7 +142,7 @@ private:
     void Discover(int32_t id) {
         if (m_.forward[size_t(id)] >= m_.base || targetFirst_) return;
         m_.forward[size_t(id)] = m_.base + 1;
-        m_.first[firstCount_++] = {id, Key(GetPoint(graph_.Word(id), word2_), tieClass_[size_t(id)])};
+        m_.first[firstCount_++] = {id, OrderKey(GetPoint(graph_.Word(id), word2_), tieClass_[size_t(id)])};
         targetFirst_ = id == target_;
     }
 
@@ -284,7 +284,7 @@ private:
         const char* from = graph_.Letters(parent);
         int p = 0;
         while (word[p] == from[p]) ++p;
-        return {m_.rank[size_t(parent)], Key(GetPoint(graph_.Word(v), word2_), tieClass_[size_t(v)]), p, word[p], v};
+        return {m_.rank[size_t(parent)], OrderKey(GetPoint(graph_.Word(v), word2_), tieClass_[size_t(v)]), p, word[p], v};
     }
 
     template <typename F>

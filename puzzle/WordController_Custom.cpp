@@ -12,7 +12,7 @@ namespace {
 
 bool earlyTestLogged = false;  // main thread only
 
-const bool kResetOnShutdown = [] {
+const bool kWordControllerCustomResetOnShutdown = [] {
     Engine::OnShutdown().Add([] {
         WordController_Custom::isLoaded.store(false, std::memory_order_release);
         earlyTestLogged = false;

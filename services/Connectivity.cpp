@@ -38,7 +38,7 @@ State& S() {
     return s;
 }
 
-const bool kResetOnShutdown = [] {
+const bool kConnectivityResetOnShutdown = [] {
     Engine::OnShutdown().Add([] { S() = State{}; });
     return true;
 }();

@@ -24,7 +24,7 @@
 namespace rungle {
 namespace {
 
-const bool kResetOnShutdown = [] {
+const bool kMasterAdsControllerResetOnShutdown = [] {
     Engine::OnShutdown().Add([] {
         MasterAdsController::userConsent = true;
         MasterAdsController::countGame = 0;

@@ -8,7 +8,7 @@
 namespace rungle {
 namespace {
 
-const bool kResetOnShutdown = [] {
+const bool kSocialNetworkFrontResetOnShutdown = [] {
     Engine::OnShutdown().Add([] { SocialNetworkFront::sdkInitialised = false; });
     return true;
 }();

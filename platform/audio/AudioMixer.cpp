@@ -9,7 +9,7 @@
 namespace rungle {
 namespace {
 
-const bool kResetOnShutdown = [] {
+const bool kAudioMixerResetOnShutdown = [] {
     // A restarted app starts in silence, with no record of the last run's sounds.
     Engine::OnShutdown().Add([] {
         AudioMixer::Get().StopAll();

@@ -34,7 +34,7 @@ bool& OpenedRead() {
     return read;
 }
 
-const bool kResetOnShutdown = [] {
+const bool kNotificationsResetOnShutdown = [] {
     Engine::OnShutdown().Add([] { Notifications::ResetRun(); });
     return true;
 }();

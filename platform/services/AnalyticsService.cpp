@@ -11,14 +11,14 @@
 namespace rungle {
 namespace {
 
-std::unique_ptr<AnalyticsService>& Current() {
+std::unique_ptr<AnalyticsService>& CurrentAnalytics() {
     static std::unique_ptr<AnalyticsService> service;
     return service;
 }
 
-const bool kResetOnShutdown = [] {
+const bool kAnalyticsServiceResetOnShutdown = [] {
     Engine::OnShutdown().Add([] {
-        Current().reset();
+        CurrentAnalytics().reset();
         AnalyticsService::SetCollectionEnabled(true);
     });
     return true;
@@ -45,8 +45,8 @@ std::string AnalyticsParam::Text() const {
 }
 
 AnalyticsService& AnalyticsService::Get() {
-    if (!Current()) Current() = std::make_unique<AnalyticsService>(Files::Join(Files::DataFolder(), "analytics.db"));
-    return *Current();
+    if (!CurrentAnalytics()) CurrentAnalytics() = std::make_unique<AnalyticsService>(Files::Join(Files::DataFolder(), "analytics.db"));
+    return *CurrentAnalytics();
 }
 
 bool AnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParam>& params) {

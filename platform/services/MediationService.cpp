@@ -7,13 +7,13 @@
 namespace rungle {
 namespace {
 
-std::unique_ptr<MediationService>& Current() {
+std::unique_ptr<MediationService>& CurrentMediation() {
     static std::unique_ptr<MediationService> service;
     return service;
 }
 
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { Current().reset(); });
+const bool kMediationServiceResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { CurrentMediation().reset(); });
     return true;
 }();
 
@@ -40,13 +40,13 @@ MediationService::Settings MediationService::SettingsFromScene() {
 }
 
 MediationService& MediationService::Get() {
-    if (!Current()) Current() = std::make_unique<MediationService>(SettingsFromScene());
-    return *Current();
+    if (!CurrentMediation()) CurrentMediation() = std::make_unique<MediationService>(SettingsFromScene());
+    return *CurrentMediation();
 }
 
-MediationService* MediationService::GetIfMade() { return Current().get(); }
+MediationService* MediationService::GetIfMade() { return CurrentMediation().get(); }
 
-void MediationService::Configure(const Settings& settings) { Current() = std::make_unique<MediationService>(settings); }
+void MediationService::Configure(const Settings& settings) { CurrentMediation() = std::make_unique<MediationService>(settings); }
 
 MediationService::MediationService(Settings settings) : settings_(std::move(settings)) {}
 

@@ -13,13 +13,13 @@
 namespace rungle {
 namespace {
 
-std::unique_ptr<RemoteConfigService>& Current() {
+std::unique_ptr<RemoteConfigService>& CurrentRemoteConfig() {
     static std::unique_ptr<RemoteConfigService> service;
     return service;
 }
 
-const bool kResetOnShutdown = [] {
-    Engine::OnShutdown().Add([] { Current().reset(); });
+const bool kRemoteConfigServiceResetOnShutdown = [] {
+    Engine::OnShutdown().Add([] { CurrentRemoteConfig().reset(); });
     return true;
 }();
 
@@ -45,12 +45,12 @@ RemoteConfigService::Settings RemoteConfigService::SettingsFromScene() {
 }
 
 RemoteConfigService& RemoteConfigService::Get() {
-    if (!Current()) Current() = std::make_unique<RemoteConfigService>(SettingsFromScene());
-    return *Current();
+    if (!CurrentRemoteConfig()) CurrentRemoteConfig() = std::make_unique<RemoteConfigService>(SettingsFromScene());
+    return *CurrentRemoteConfig();
 }
 
 void RemoteConfigService::Configure(const Settings& settings) {
-    Current() = std::make_unique<RemoteConfigService>(settings);
+    CurrentRemoteConfig() = std::make_unique<RemoteConfigService>(settings);
 }
 
 RemoteConfigService::RemoteConfigService(Settings settings) : settings_(std::move(settings)) {}

@@ -16,7 +16,7 @@ std::function<double()>& Source() {
     return source;
 }
 
-const bool kResetOnShutdown = [] {
+const bool kWallClockResetOnShutdown = [] {
     Engine::OnShutdown().Add([] { Source() = nullptr; });
     return true;
 }();

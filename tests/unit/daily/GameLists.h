@@ -1,6 +1,6 @@
 #pragma once
 // The game's own word lists and its numbered levels' end words, read from the source tree, for
-// the daily ladder's tests and bench.
+// the daily ladder's and the hint search's tests and the daily bench.
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>

@@ -37,7 +37,7 @@ TEST_F(EngineTest, AHugeTimeScaleEndsTheFrameWithBoundedFixedSteps) {
     EXPECT_NEAR(r.fixedUpdates, 1000, 2) << "10 s of 0.02 s steps per frame";
 }
 
-class Waiter : public ComponentOf<Waiter> {
+class TimeWaiter : public ComponentOf<TimeWaiter> {
 public:
     std::vector<std::string> log;
     Sequence Script() {
@@ -54,10 +54,10 @@ public:
 };
 
 TEST_F(EngineTest, GameTimeWaitsStandStillAtTimeScaleZeroWhileRealTimeGoesOn) {
-    auto& w = Top("W").AddComponent<Waiter>();
+    auto& w = Top("W").AddComponent<TimeWaiter>();
     Time::SetTimeScale(0);
     // Coroutine lambdas take what they use as parameters: captures die with the lambda.
-    w.StartCoroutine([](Waiter& self) -> Sequence {
+    w.StartCoroutine([](TimeWaiter& self) -> Sequence {
         co_await WaitRealSeconds(0.25f);
         self.log.push_back("real");
         co_await WaitSeconds(0.25f);
@@ -71,7 +71,7 @@ TEST_F(EngineTest, GameTimeWaitsStandStillAtTimeScaleZeroWhileRealTimeGoesOn) {
 }
 
 TEST_F(EngineTest, ChainedWaitsKeepTheirOvershoot) {
-    auto& w = Top("W").AddComponent<Waiter>();
+    auto& w = Top("W").AddComponent<TimeWaiter>();
     w.StartCoroutine(w.Chained());
     // 0.25 s frames: eight waits of 0.125 s end after one second, i.e. in frame 4, not frame 8.
     Frames(5, 0.25f);
@@ -80,7 +80,7 @@ TEST_F(EngineTest, ChainedWaitsKeepTheirOvershoot) {
 }
 
 TEST_F(EngineTest, ASequenceDiesWithItsOwnerAndWhenItsOwnerIsHidden) {
-    auto& w = Top("W").AddComponent<Waiter>();
+    auto& w = Top("W").AddComponent<TimeWaiter>();
     auto handle = w.StartCoroutine(w.Script());
     EXPECT_TRUE(engine.sequences().IsRunning(handle));
     w.gameObject().SetActive(false);
@@ -93,7 +93,7 @@ TEST_F(EngineTest, ASequenceDiesWithItsOwnerAndWhenItsOwnerIsHidden) {
 }
 
 TEST_F(EngineTest, NestedSequencesFramesAndEndOfFrame) {
-    auto& w = Top("W").AddComponent<Waiter>();
+    auto& w = Top("W").AddComponent<TimeWaiter>();
     using Lines = std::vector<std::string>;
     static auto inner = [](Lines& order) -> Sequence {
         co_await NextFrame();
@@ -112,7 +112,7 @@ TEST_F(EngineTest, NestedSequencesFramesAndEndOfFrame) {
 }
 
 TEST_F(EngineTest, StoppingByHandleAndAStaleHandleIsIgnored) {
-    auto& w = Top("W").AddComponent<Waiter>();
+    auto& w = Top("W").AddComponent<TimeWaiter>();
     auto a = w.StartCoroutine(w.Script());
     w.StopCoroutine(a);
     EXPECT_FALSE(engine.sequences().IsRunning(a));
@@ -124,7 +124,7 @@ TEST_F(EngineTest, StoppingByHandleAndAStaleHandleIsIgnored) {
 }
 
 TEST_F(EngineTest, AFailingSequenceIsLoggedWithItsOwner) {
-    auto& w = Top("Thrower").AddComponent<Waiter>();
+    auto& w = Top("Thrower").AddComponent<TimeWaiter>();
     Log::StartCapture();
     w.StartCoroutine([]() -> Sequence {
         co_await NextFrame();
@@ -133,11 +133,11 @@ TEST_F(EngineTest, AFailingSequenceIsLoggedWithItsOwner) {
     Frames(2);
     auto lines = Log::StopCapture();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].text.find("Waiter on 'Thrower': sequence broke"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[0].text.find("TimeWaiter on 'Thrower': sequence broke"), std::string::npos) << lines[0].text;
 }
 
 TEST_F(EngineTest, ASequenceLoopingOverZeroWaitsIsCutOffAndNamed) {
-    auto& w = Top("Spinner").AddComponent<Waiter>();
+    auto& w = Top("Spinner").AddComponent<TimeWaiter>();
     int turns = 0;
     w.StartCoroutine([](int& n) -> Sequence {
         for (;;) {
@@ -150,7 +150,7 @@ TEST_F(EngineTest, ASequenceLoopingOverZeroWaitsIsCutOffAndNamed) {
     auto lines = Log::StopCapture();
     EXPECT_EQ(turns, 1001) << "the first turn and 1000 resumes, then the frame ends";
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].text.find("Waiter on 'Spinner' was resumed 1000 times"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[0].text.find("TimeWaiter on 'Spinner' was resumed 1000 times"), std::string::npos) << lines[0].text;
     EXPECT_NE(lines[0].text.find("NextFrame()"), std::string::npos) << "the line says how to fix it";
 }
 
@@ -162,7 +162,7 @@ namespace {
 
 // A stopped sequence must release what its named wait condition owns exactly once.
 TEST_F(EngineTest, StoppingASequenceAtAnOwningConditionReleasesItOnce) {
-    auto& w = Top("W").AddComponent<Waiter>();
+    auto& w = Top("W").AddComponent<TimeWaiter>();
     auto flag = std::make_shared<bool>(false);
     std::weak_ptr<bool> watch = flag;
     w.StartCoroutine([](std::shared_ptr<bool> f) -> Sequence {

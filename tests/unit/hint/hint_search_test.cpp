@@ -13,19 +13,12 @@
 
 #include "puzzle/HintSearch.h"
 #include "puzzle/WordFindData.h"
+#include "tests/unit/daily/GameLists.h"
 
 namespace rungle {
 namespace {
 
 const std::string kSource = RUNGLE_SOURCE_DIR;
-
-std::vector<std::string> ReadWords(const std::string& name) {
-    std::ifstream in(kSource + "/assets/words/" + name);
-    std::vector<std::string> words;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) words.push_back(line);
-    return words;
-}
 
 std::string Show(const std::vector<std::string>& chain) {
     std::string text = "[";
@@ -54,7 +47,7 @@ struct Searches {
 class HintSearchOnGameWords : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        searches = new Searches({ReadWords("accepted.txt"), ReadWords("common.txt"), ReadWords("common-easy.txt")});
+        searches = new Searches({test::ReadWords("accepted.txt"), test::ReadWords("common.txt"), test::ReadWords("common-easy.txt")});
         ASSERT_GT(searches->fast.Graph().Size(), 3000) << "the word list did not load";
     }
     static void TearDownTestSuite() { delete searches; }

@@ -12,6 +12,7 @@
 #include "puzzle/HintSearch.h"
 #include "puzzle/LadderReview.h"
 #include "puzzle/ShortestLadders.h"
+#include "tests/unit/daily/GameLists.h"
 
 namespace rungle {
 namespace {
@@ -79,17 +80,9 @@ TEST(ShortestLadders, EveryOrderOfChangesIsAChain) {
     EXPECT_EQ(ladders.Count(), 24u);
 }
 
-std::vector<std::string> ReadWords(const std::string& name) {
-    std::ifstream in(std::string(RUNGLE_SOURCE_DIR) + "/assets/words/" + name);
-    std::vector<std::string> words;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) words.push_back(line);
-    return words;
-}
-
 TEST(ShortestLadders, GameLevelsAgreeWithAPlainCount) {
-    const auto words = ReadWords("accepted.txt");
-    HintSearch search(words, ReadWords("common.txt"), ReadWords("common-easy.txt"));
+    const auto words = test::ReadWords("accepted.txt");
+    HintSearch search(words, test::ReadWords("common.txt"), test::ReadWords("common-easy.txt"));
     ShortestLadders ladders(search.Graph());
     const std::unordered_set<std::string> set(words.begin(), words.end());
     // Every chain of exactly `movesLeft` one-letter steps from `w` that ends at `end`.
