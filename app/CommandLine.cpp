@@ -133,7 +133,8 @@ int RunHeadless(const CommandLine& cl) {
     App app(cl.app);
     Log::StartCapture();
     DriverHooks hooks{[&] { app.Boot(); }, [&] { app.Shutdown(); },
-                      [](const std::string& path) { return Screenshot::Save(path); }};
+                      [](const std::string& path) { return Screenshot::Save(path); },
+                      [](Bitmap& frame) { return Screenshot::Render(frame); }};
     app.Boot();
     Driver driver(hooks, cl.frameDtSec, std::cout);
     const int rc = cl.script.empty() ? driver.Run(std::cin, "stdin") : driver.Run(file, cl.script);

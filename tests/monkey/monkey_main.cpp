@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     options.seed = seed;
     App app(options);
     DriverHooks hooks{[&] { app.Boot(); }, [&] { app.Shutdown(); },
-                      [](const std::string& path) { return Screenshot::Save(path); }};
+                      [](const std::string& path) { return Screenshot::Save(path); },
+                      [](Bitmap& frame) { return Screenshot::Render(frame); }};
     app.Boot();
     std::ofstream script;
     if (!scriptOut.empty()) script.open(scriptOut);

@@ -1,5 +1,6 @@
 #include "platform/backends/headless/Driver.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "platform/Application.h"
+#include "platform/backends/headless/ContrastCheck.h"
 #include "platform/Clipboard.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -352,6 +354,36 @@ void Driver::Screenshot(const Line& l) {
     if (!hooks_.screenshot || !hooks_.screenshot(file)) Fail("screenshot failed: " + file);
 }
 
+void Driver::ExpectContrast(const Line& l) {
+    const double least = Between(l.w[1], 1, 21, "a contrast ratio");
+    const std::string path = RestAfter(l.text, 2);
+    std::vector<const GameObject*> roots;
+    if (!path.empty()) {
+        GameObject& o = Object(path);
+        if (!o.activeInHierarchy()) Fail("'" + path + "' is not shown");
+        roots.push_back(&o);
+    } else {
+        for (Scene* s : Engine::Current().LiveScenes())
+            for (auto& top : s->root().children()) roots.push_back(top.get());
+    }
+    Bitmap frame;
+    if (!hooks_.render || !hooks_.render(frame)) Fail("the frame could not be rendered");
+    std::vector<ContrastCheck::Reading> readings = ContrastCheck::Labels(roots, frame);
+    if (readings.empty()) Fail("no label shown under '" + (path.empty() ? std::string("the scenes") : path) + "'");
+    std::sort(readings.begin(), readings.end(), [](const auto& a, const auto& b) { return a.ratio < b.ratio; });
+    const auto hex = [](Rgba8 c) { return Format("#%02X%02X%02X", c.r, c.g, c.b); };
+    const auto describe = [&](const ContrastCheck::Reading& r) {
+        return Format("%.2f:1 at %s (\"%s\", %s on %s)", r.ratio, r.path.c_str(), r.text.c_str(), hex(r.ink).c_str(),
+                      hex(r.background).c_str());
+    };
+    out_ << "contrast: " << readings.size() << " labels, the lowest " << describe(readings.front()) << "\n";
+    std::string low;
+    size_t below = 0;
+    for (const auto& r : readings)
+        if (r.ratio < least && ++below <= 5) low += "\n  " + describe(r);
+    if (below) Fail(Format("%zu of %zu labels below %.2f:1:%s", below, readings.size(), least, low.c_str()));
+}
+
 void Driver::Echo(const Line& l) { out_ << RestAfter(l.text, 1) << "\n"; }
 
 void Driver::Quit(const Line&) { quit_ = true; }
@@ -379,6 +411,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"expect-clipboard", 0, &Driver::ExpectClipboard},
         {"expect-clipboard-is", 0, &Driver::ExpectClipboardIs},
         {"expect-no-errors", 0, &Driver::ExpectNoErrors},
+        {"expect-contrast", 1, &Driver::ExpectContrast},
         {"focus", 1, &Driver::AppEvent},
         {"pause", 1, &Driver::AppEvent},
         {"lowmemory", 0, &Driver::AppEvent},

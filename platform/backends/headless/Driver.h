@@ -2,7 +2,7 @@
 // Driver: the headless driver's script runner. One command a line (see docs/driver.md): run
 // frames or seconds, tap objects through the same hit testing as a pointer, press keys, read and
 // set preferences, send focus and pause, restart the app, dump the scene tree as JSON, take a
-// screenshot, and check expectations. A malformed line or a failed expectation stops the script
+// screenshot, and check expectations (the contrast of the labels on the rendered frame among them). A malformed line or a failed expectation stops the script
 // with its line number. Time is virtual: every frame lasts `frameDtSec` of real time.
 #include <functional>
 #include <istream>
@@ -19,12 +19,15 @@
 namespace rungle {
 
 class GameObject;
+struct Bitmap;
 
 struct DriverHooks {
     std::function<void()> boot;      ///< builds the app (engine, stores, first scene)
     std::function<void()> shutdown;  ///< tears it all down, as a player closing the app
     /// Renders the current frame to a PNG; false (with a log line) when it cannot.
     std::function<bool(const std::string& path)> screenshot;
+    /// Renders the current frame into the bitmap, as a screenshot would; false when it cannot.
+    std::function<bool(Bitmap& frame)> render;
 };
 
 class Driver {
@@ -75,6 +78,7 @@ private:
     void ExpectClipboard(const Line&);
     void ExpectClipboardIs(const Line&);
     void ExpectNoErrors(const Line&);
+    void ExpectContrast(const Line&);
     void AppEvent(const Line&);
     void Screen(const Line&);
     void TimeScale(const Line&);

@@ -36,12 +36,33 @@ SoftwareRenderer::PngWriter Screenshot::WriterFromSceneValue() {
     return SoftwareRenderer::PngWriter::Small;
 }
 
-bool Screenshot::Save(const std::string& path, int widthPx, int heightPx, SoftwareRenderer::PngWriter writer) {
-    SoftwareRenderer renderer(UiResources::Get().textures(), widthPx, heightPx);
+namespace {
+
+void Draw(SoftwareRenderer& renderer, int widthPx, int heightPx) {
     renderer.Clear(UiRenderer::CLEAR_COLOR);
     DrawList list;
     UiRenderer::Build(list, widthPx, heightPx);
     renderer.Render(list);
+}
+
+}  // namespace
+
+void Screenshot::Render(Bitmap& frame, int widthPx, int heightPx) {
+    SoftwareRenderer renderer(UiResources::Get().textures(), widthPx, heightPx);
+    Draw(renderer, widthPx, heightPx);
+    frame = renderer.Surface();
+}
+
+bool Screenshot::Render(Bitmap& frame) {
+    int w, h;
+    SizeFromSceneValue(w, h);
+    Render(frame, w, h);
+    return true;
+}
+
+bool Screenshot::Save(const std::string& path, int widthPx, int heightPx, SoftwareRenderer::PngWriter writer) {
+    SoftwareRenderer renderer(UiResources::Get().textures(), widthPx, heightPx);
+    Draw(renderer, widthPx, heightPx);
     if (!renderer.SavePng(path, writer)) return false;
     Log::Info(Format("screenshot: %dx%d written to %s", widthPx, heightPx, path.c_str()));
     return true;

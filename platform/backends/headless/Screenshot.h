@@ -16,6 +16,10 @@ public:
     /// The writer from the scene value "screenshotPng": "fast" for FastPng (the tests' setting:
     /// larger files, the same pixels), else the general writer's smaller files.
     static SoftwareRenderer::PngWriter WriterFromSceneValue();
+    /// Renders the frame into `frame` at that size.
+    static void Render(Bitmap& frame, int widthPx, int heightPx);
+    /// Renders the frame at the size a screenshot has.
+    static bool Render(Bitmap& frame);
     /// Renders and writes the file. False and a log line when it cannot be written.
     static bool Save(const std::string& path, int widthPx, int heightPx,
                      SoftwareRenderer::PngWriter writer = SoftwareRenderer::PngWriter::Small);

@@ -69,7 +69,7 @@ protected:
         Log::SetEcho(false);
         app.Boot();
         std::ostringstream out;
-        Driver driver({[&] { app.Boot(); }, [&] { app.Shutdown(); }, nullptr}, 1.0f / 60, out);
+        Driver driver({[&] { app.Boot(); }, [&] { app.Shutdown(); }, nullptr, nullptr}, 1.0f / 60, out);
         testing::internal::CaptureStderr();
         const int code = driver.Run(script, run + ".rgs");
         const std::string err = testing::internal::GetCapturedStderr();

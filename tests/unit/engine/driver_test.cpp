@@ -27,7 +27,7 @@ DriverRun RunScript(const std::string& script) {
     Log::SetEcho(false);
     app.Boot();
     std::ostringstream out;
-    Driver driver({[&] { app.Boot(); }, [&] { app.Shutdown(); }, nullptr}, 1.0f / 60, out);
+    Driver driver({[&] { app.Boot(); }, [&] { app.Shutdown(); }, nullptr, nullptr}, 1.0f / 60, out);
     std::istringstream in(script);
     testing::internal::CaptureStderr();
     int code = driver.Run(in, "t.rgs");

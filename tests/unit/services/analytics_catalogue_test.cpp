@@ -106,7 +106,7 @@ protected:
         Log::StartCapture();
         app.Boot();
         std::ostringstream out;
-        Driver driver({[&] { app.Boot(); }, [&] { app.Shutdown(); }, nullptr}, 1.0f / 60, out);
+        Driver driver({[&] { app.Boot(); }, [&] { app.Shutdown(); }, nullptr, nullptr}, 1.0f / 60, out);
         std::istringstream in(script);
         testing::internal::CaptureStderr();
         const int code = driver.Run(in, "catalogue.rgs");
