@@ -44,9 +44,18 @@ Bitmap Tinted(Bitmap picture, unsigned rgb) {
     return picture;
 }
 
-/// The box pictures of the rows: one rounded tile per look, coloured here.
-void AddBoxPictures() {
+/// One rounded tile per look, coloured here.
+template <size_t N>
+void AddBoxes(const std::pair<const char*, unsigned> (&looks)[N]) {
     auto& pictures = UiResources::Get().pictures();
+    for (auto [name, rgb] : looks) {
+        if (pictures.Has(name)) continue;
+        pictures.Add(name, Tinted(PictureFactory::RoundedRect(128, 128, 28.0f), rgb), {32, 32, 32, 32});
+    }
+}
+
+/// The box pictures of the rows.
+void AddBoxPictures() {
     const std::pair<const char*, unsigned> looks[] = {
         {"BoxDefault", 0xFFFFFF},     {"BoxDefaultLast", 0xE6E1D6}, {"BoxDefaultLastDark", 0x3A4052},
         {"BoxDefaultDark", 0x2B3040}, {"BoxCurrent", 0xCFE0FF},     {"BoxCurrentDark", 0x34508A},
@@ -57,10 +66,21 @@ void AddBoxPictures() {
         {"BoxDefaultDarkNoel", 0x1F3A2D}, {"BoxCurrentNoel", 0xF6D3D0},     {"BoxCurrentDarkNoel", 0x8A2430},
         {"BoxCorrectNoel", 0x2E9657},
     };
-    for (auto [name, rgb] : looks) {
-        if (pictures.Has(name)) continue;
-        pictures.Add(name, Tinted(PictureFactory::RoundedRect(128, 128, 28.0f), rgb), {32, 32, 32, 32});
-    }
+    AddBoxes(looks);
+}
+
+/// The high-contrast look's boxes, the same in every theme: white and black plain boxes, a deeper
+/// green under a white letter in place (6.5:1; by night one a shade lighter, 4.9:1, so it still
+/// stands out from the night boxes at 3.6:1), the next letter's box lit (its border, drawn by the
+/// row, carries the mark).
+void AddContrastBoxes() {
+    const std::pair<const char*, unsigned> looks[] = {
+        {"BoxDefaultContrast", 0xFFFFFF},         {"BoxDefaultLastContrast", 0xE6E1D6},
+        {"BoxDefaultLastDarkContrast", 0x2A3040}, {"BoxDefaultDarkContrast", 0x14171F},
+        {"BoxCurrentContrast", 0xCFE0FF},         {"BoxCurrentDarkContrast", 0x1D3A70},
+        {"BoxCorrectContrast", MATCH_HC},         {"BoxCorrectDarkContrast", MATCH_DARK_HC},
+    };
+    AddBoxes(looks);
 }
 
 /// `top` drawn over the middle of `base` (straight alpha, "over" blending).
@@ -114,7 +134,10 @@ Rungle_Item& Row(GameObject& parent, const std::string& name, Vec2 position) {
         row.allTextBoxImage.push_back(&image);
         GameObject& letter = Box(box, "Letter", {0, 0}, {kBoxSize, kBoxSize});
         // The row gives its letters the board's colours for each look.
-        row.allTextContent.push_back(&Label(letter, "", 96, INK, INK));
+        auto& text = letter.AddComponent<Text>();
+        text.fontSize = 96;
+        text.color = Color::Hex(INK);
+        row.allTextContent.push_back(&text);
         // The underline of a letter in place; the row shows it and colours it.
         GameObject& dot = Box(box, "Shape", {0, -60}, {56, 12});
         auto& dotImage = dot.AddComponent<Image>();
@@ -139,7 +162,8 @@ void FadeWhileIncomplete(Button& submit, AdsButton& ads, GameObject& on, GameObj
         if (image) image->color.a = alpha;
         // The themed colours fade with it, so a change of look does not light up a faded button.
         if (tint)
-            for (auto* colors : {&tint->dayModeSprites, &tint->darkModeSprites})
+            for (auto* colors : {&tint->dayModeSprites, &tint->darkModeSprites, &tint->contrastDaySprites,
+                                 &tint->contrastDarkSprites})
                 for (Color& c : *colors) c.a = alpha;
         onCaption->SetActive(available);
         offCaption->SetActive(!available);
@@ -324,6 +348,11 @@ void BuildWarning(GameObject& parent, Rungle_GameplayController& puzzle) {
 void AddGameplayPictures() {
     AddBoxPictures();
     AddMedalPictures();
+}
+
+void AddContrastPictures() {
+    AddContrastBoxes();
+    PictureFactory::RegisterRings(UiResources::Get().pictures());
 }
 
 }  // namespace rungle

@@ -19,6 +19,10 @@ class Rungle_GameplayController;
 /// Draws the board's pictures into the picture library once: the letter boxes of every look and
 /// the three medals ("MedalGold", "MedalSilver", "MedalBronze"). Any scene showing a board calls it.
 void AddGameplayPictures();
+/// Draws the high-contrast look's pictures once: its letter boxes ("BoxCorrectContrast", ...) and
+/// the borders of the tiles ("tile_ring", ...). Called after every other picture is in, so the
+/// pictures of the usual looks keep their places in the atlas and draw the same pixels.
+void AddContrastPictures();
 
 /// The word board ("Board", filling `screen`): start word, scrolling chain, end word, move
 /// counter and medal, wired to the puzzle as its uiItemManager.

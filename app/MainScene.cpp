@@ -99,6 +99,7 @@ void BuildEffectManager(GameObject& canvas) {
 void BuildMainScene(Scene& scene) {
     AddGameplayPictures();
     ThemeArt::Register();
+    AddContrastPictures();
     scene.AddObject("Controller").AddComponent<Controller>().isTest = Application::SceneValue("isTest", "0") == "1";
     // Stands in for the system's reduced-motion wish where there is no browser to ask.
     if (Application::SceneValue("systemReducedMotion", "0") == "1") AccessPrefs::SetSystemReducedMotion(true);

@@ -92,7 +92,7 @@ void BuildHowtoplayUI(GameObject& manager) {
     GameObject& marks = LegendLine(card, "LegendMatched", -205,
                                    "Green: this letter already stands<br>where the bottom word has it.");
     GameObject& mark = Box(marks, "Sample", {-360, 0}, {kBox, kBox});
-    Paint(mark, "BoxCorrect", 0xFFFFFF, 0xFFFFFF);
+    Paint(mark, "tile", 0x3FA66B, 0x3FA66B);  // the board's green of a letter in place
     AddLabel(mark, "Letter", "R", {0, 0}, {kBox, kBox}, 62, 0xFFFFFF, 0xFFFFFF);
     GameObject& undo = LegendLine(card, "LegendDelete", -335, "DEL on an empty row takes<br>your last word back.");
     GameObject& key = Box(undo, "Sample", {-360, 0}, {150, kBox});

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "presentation/Theme_UI_Image_Color.h"
 
 namespace rungle {
 
@@ -15,6 +16,8 @@ SwitchLooks SwitchRow(GameObject& card, const std::string& name, const std::stri
     AddLabel(card, name + "Caption", caption, {-130, y}, {500, 120}, 60).hAlign = HAlign::Left;
     Button& button = AddButton(card, name, {250, y}, {220, 120}, CARD, CARD_DARK, std::move(onClick));
     button.targetGraphic->color.a = 0;  // the looks below draw the switch
+    // ... and their own borders in the high-contrast look: the button's would ring them twice.
+    if (auto* tint = button.gameObject().GetComponent<Theme_UI_Image_Color>()) tint->outlinePicture.clear();
     GameObject& on = Box(button.gameObject(), "On", {0, 0}, {200, 110});
     Paint(on, "pill", ACCENT, ACCENT);
     GameObject& onKnob = Box(on, "Knob", {45, 0}, {90, 90});

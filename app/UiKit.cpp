@@ -16,21 +16,37 @@
 
 namespace rungle::ui {
 
-unsigned Festive(unsigned rgb) {
+unsigned HighContrast(unsigned rgb) {
     switch (rgb) {
-        case ACCENT: return HOLLY;
-        case PAPER: return 0xF2F5EE;
-        case PAPER_DARK: return 0x0E1C16;
-        case CARD_DARK: return 0x1C3428;
-        case SOFT: return 0xDCEADF;
-        case SOFT_DARK: return 0x2B4A3A;
+        case PAPER: case CARD: case KEY_FESTIVE: case Festive(PAPER): return PAPER_HC;
+        case Festive(SOFT): return SOFT;
+        case PAPER_DARK: case Festive(PAPER_DARK): return PAPER_DARK_HC;
+        case CARD_DARK: case Festive(CARD_DARK): return CARD_DARK_HC;
+        case SOFT_DARK: case Festive(SOFT_DARK): return SOFT_DARK_HC;
+        case INK: return INK_HC;
+        case INK_DARK: return INK_DARK_HC;
+        case MUTED: case 0x8A90A0: return MUTED_HC;  // and the switch's off track by day
+        case MUTED_DARK: return MUTED_DARK_HC;
+        case 0x59617A: return 0x6B7285;  // the switch's off track by night: the white knob at 4.8:1
+        case ACCENT: case SUBMIT: return ACCENT_HC;
+        case 0x8FB3FF: return ACCENT_DARK_HC;  // the accent of night labels and tags
+        case WARN: return WARN_HC;
+        case GOLD: return GOLD_HC;
+        case 0x3FA66B: case 0x23804C: return MATCH_HC;  // a letter in place, a rung of the best ladder
+        case 0xB56A00: return 0x8A4F00;                 // a detour's mark
         default: return rgb;
     }
 }
 
+std::string OutlineOf(const std::string& picture) {
+    if (picture == "tile" || picture == "pill" || picture == "panel" || picture == "circle") return picture + "_ring";
+    return "";
+}
+
 namespace {
 
-/// Whether a pair of colours needs a themed component: it changes with the mode or the theme.
+/// Whether a pair of colours needs a themed component: it changes with the mode or the theme. A
+/// pair alike in every look (a board letter's) is coloured by its owner, high contrast included.
 bool Themed(unsigned light, unsigned dark) {
     return light != dark || Festive(light) != light || Festive(dark) != dark;
 }
@@ -77,7 +93,7 @@ Image& Paint(GameObject& o, const std::string& picture, unsigned light, unsigned
     image.SetPicture(picture);
     image.color = Color::Hex(light);
     image.raycastTarget = blocks;
-    if (Themed(light, dark)) Tint(o, light, dark);
+    if (Themed(light, dark) || !OutlineOf(picture).empty()) Tint(o, light, dark);
     return image;
 }
 
@@ -87,6 +103,8 @@ void Tint(GameObject& o, unsigned light, unsigned dark, unsigned festiveLight, u
     // One entry per named theme: the normal look, then the festive one.
     const std::vector<Color> day{Color::Hex(light), Color::Hex(festiveLight)};
     const std::vector<Color> night{Color::Hex(dark), Color::Hex(festiveDark)};
+    const std::vector<Color> contrastDay{Color::Hex(HighContrast(light)), Color::Hex(HighContrast(festiveLight))};
+    const std::vector<Color> contrastNight{Color::Hex(HighContrast(dark)), Color::Hex(HighContrast(festiveDark))};
     static_assert(size_t(Theme::Noel) == 1, "one colour per named theme");
     if (auto* image = o.GetComponent<Image>()) {
         auto& tint = o.GetComponent<Theme_UI_Image_Color>() ? *o.GetComponent<Theme_UI_Image_Color>()
@@ -94,6 +112,11 @@ void Tint(GameObject& o, unsigned light, unsigned dark, unsigned festiveLight, u
         tint.mainImage = image;
         tint.dayModeSprites = day;
         tint.darkModeSprites = night;
+        tint.contrastDaySprites = contrastDay;
+        tint.contrastDarkSprites = contrastNight;
+        tint.outlinePicture = OutlineOf(image->pictureName());
+        tint.outlineDay = Color::Hex(BORDER_HC);
+        tint.outlineDark = Color::Hex(BORDER_DARK_HC);
     }
     if (auto* text = o.GetComponent<Text>()) {
         auto& tint = o.GetComponent<Theme_UI_TextTMP_Color>() ? *o.GetComponent<Theme_UI_TextTMP_Color>()
@@ -101,6 +124,8 @@ void Tint(GameObject& o, unsigned light, unsigned dark, unsigned festiveLight, u
         tint.mainText = text;
         tint.dayModeColor = day;
         tint.darkModeColor = night;
+        tint.contrastDayColor = contrastDay;
+        tint.contrastDarkColor = contrastNight;
     }
 }
 

@@ -32,11 +32,38 @@ inline constexpr unsigned GOLD = 0x9A6B00;
 // The festive theme's own colours where the palette's stand-ins do not fit: holly red for the
 // accent, frosted pine for the keys by day.
 inline constexpr unsigned HOLLY = 0xB8202F, KEY_FESTIVE = 0xE6F0E8;
+// The high-contrast look: white and black pages, darker inks and marks, and a border on every
+// tile (at least 4.5:1 against the page and against the tile) so no tile relies on its fill.
+inline constexpr unsigned PAPER_HC = 0xFFFFFF, PAPER_DARK_HC = 0x000000;
+inline constexpr unsigned CARD_DARK_HC = 0x14171F, SOFT_DARK_HC = 0x2A3040;
+inline constexpr unsigned INK_HC = 0x0B0D12, INK_DARK_HC = 0xFFFFFF;
+inline constexpr unsigned MUTED_HC = 0x3A3F4C, MUTED_DARK_HC = 0xC8CDD8;
+inline constexpr unsigned ACCENT_HC = 0x1D4A9E, ACCENT_DARK_HC = 0x9DBDFF;
+inline constexpr unsigned WARN_HC = 0x9E2020, GOLD_HC = 0x7A5500;
+inline constexpr unsigned MATCH_HC = 0x1B6B3A, MATCH_DARK_HC = 0x24804A;
+inline constexpr unsigned BORDER_HC = 0x3A3F4C, BORDER_DARK_HC = 0xC8CDD8;
 
 /// The festive theme's stand-in for a colour of the palette: holly red for the accent, pine and
 /// snow for the pages, cards and soft buttons; every other colour (ink, gold, warnings) is kept,
 /// so text keeps its contrast.
-unsigned Festive(unsigned rgb);
+constexpr unsigned Festive(unsigned rgb) {
+    switch (rgb) {
+        case ACCENT: return HOLLY;
+        case PAPER: return 0xF2F5EE;
+        case PAPER_DARK: return 0x0E1C16;
+        case CARD_DARK: return 0x1C3428;
+        case SOFT: return 0xDCEADF;
+        case SOFT_DARK: return 0x2B4A3A;
+        default: return rgb;
+    }
+}
+/// The high-contrast look's stand-in for a colour of either palette (the festive one included):
+/// pages and cards go white (black by night), soft buttons keep their grey by day, inks and marks
+/// go darker (lighter by night); white, holly and the night gold are kept.
+unsigned HighContrast(unsigned rgb);
+/// The border picture over a shape picture in the high-contrast look ("tile_ring" for "tile");
+/// empty for pictures that are not tiles.
+std::string OutlineOf(const std::string& picture);
 /// A child with a layout rectangle at `position` (from the parent's centre) of `size`.
 GameObject& Box(GameObject& parent, const std::string& name, Vec2 position, Vec2 size);
 /// A child filling its parent.
@@ -52,8 +79,9 @@ Text& AddIcon(GameObject& parent, const std::string& name, uint32_t codepoint, V
 /// An image on `o`, coloured for both looks.
 Image& Paint(GameObject& o, const std::string& picture, unsigned light, unsigned dark, bool blocks = false);
 /// Gives the image and the label on `o` `light` in the light mode and `dark` in the dark mode; the
-/// festive theme (Noel) turns the accent red and the pages, cards and soft buttons pine and snow.
-/// An object without either is left as it is.
+/// festive theme (Noel) turns the accent red and the pages, cards and soft buttons pine and snow,
+/// the high-contrast look takes HighContrast() of each and borders a tile. An object without
+/// either is left as it is.
 void Tint(GameObject& o, unsigned light, unsigned dark);
 /// Like Tint, with the festive theme's own pair where the palette's stand-ins do not fit.
 void Tint(GameObject& o, unsigned light, unsigned dark, unsigned festiveLight, unsigned festiveDark);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/AccessPrefs.h"
 #include "platform/Engine.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Prefs.h"
@@ -11,9 +12,22 @@ void ThemeHandler::Awake() {
     if (!Instance) RegisterInstance(Instance, this);
 }
 
-void ThemeHandler::Start() { CheckTheme(); }
+void ThemeHandler::Start() {
+    accessListener_ = AccessPrefs::onChanged.Add([this] { CheckContrast(); });
+    CheckTheme();
+}
+
+bool ThemeHandler::HighContrast() { return Instance ? Instance->highContrast_ : AccessPrefs::HighContrast(); }
+
+void ThemeHandler::CheckContrast() {
+    // The other choices (shape marks, motion) fire the same signal and leave the colours alone.
+    if (AccessPrefs::HighContrast() == highContrast_) return;
+    highContrast_ = !highContrast_;
+    onThemeUpdated.Invoke(currentTheme, isDarkMode);
+}
 
 void ThemeHandler::CheckTheme() {
+    highContrast_ = AccessPrefs::HighContrast();
     currentTheme = static_cast<Theme>(Prefs::GetInt(THEME_KEY, 0));
     isDarkMode = Prefs::GetInt(MODE_KEY, 0) == 1;
     onThemeUpdated.Invoke(currentTheme, isDarkMode);
@@ -47,6 +61,7 @@ void ThemeHandler::SetLook(Theme theme, bool darkMode) {
 void ThemeHandler::Describe(nlohmann::json& out) const {
     out["theme"] = int(currentTheme);
     out["dark"] = isDarkMode;
+    out["highContrast"] = highContrast_;
 }
 
 }  // namespace rungle

@@ -2,7 +2,9 @@
 // ThemeHandler: holds the look — a theme chosen remotely ("Theme_UI", default Normal) and the
 // player's dark mode ("Theme_Mode_UI", 1 dark, anything else light) — stores both and announces
 // every change to `onThemeUpdated`. A new theme is announced on posted work after the call; dark
-// mode within it. Knows nothing of what restyles itself: listeners add and remove themselves.
+// mode within it. The player's high-contrast look (AccessPrefs) is part of the look too: a change
+// of it is announced like a change of mode, and the listeners ask HighContrast() as they restyle.
+// Knows nothing of what restyles itself: listeners add and remove themselves.
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
@@ -39,12 +41,22 @@ public:
     static bool IsDark() { return Instance && Instance->isDarkMode; }
     /// The current theme; Normal before the handler exists.
     static Theme CurrentTheme() { return Instance ? Instance->currentTheme : Theme::Normal; }
+    /// The high-contrast look: stronger colours and a border on every tile. The stored choice
+    /// before the handler exists.
+    static bool HighContrast();
 
     void Describe(nlohmann::json& out) const override;
 
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    /// Announces the look again when the player's high-contrast choice changed.
+    void CheckContrast();
+
+    bool highContrast_ = false;
+    Connection accessListener_;
 };
 
 }  // namespace rungle

@@ -7,9 +7,13 @@
 namespace rungle {
 
 void Theme_UI_Image_Color::CheckTheme(Theme theme, bool isDarkMode) {
-    const Color* value = ThemeEntry(dayModeSprites, darkModeSprites, theme, isDarkMode);
+    const bool contrast = ThemeHandler::HighContrast();
+    const Color* value =
+        ThemeEntry(dayModeSprites, darkModeSprites, contrastDaySprites, contrastDarkSprites, theme, isDarkMode, contrast);
     if (!value || !mainImage) return;
     mainImage->color = *value;
+    if (!outlinePicture.empty())
+        mainImage->SetOutline(contrast ? outlinePicture : "", isDarkMode ? outlineDark : outlineDay);
 }
 
 void Theme_UI_Image_Color::RemapTarget(const CloneMap& map) { mainImage = map.MapComponent(mainImage); }

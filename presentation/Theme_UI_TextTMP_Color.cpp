@@ -7,7 +7,8 @@
 namespace rungle {
 
 void Theme_UI_TextTMP_Color::CheckTheme(Theme theme, bool isDarkMode) {
-    const Color* value = ThemeEntry(dayModeColor, darkModeColor, theme, isDarkMode);
+    const Color* value = ThemeEntry(dayModeColor, darkModeColor, contrastDayColor, contrastDarkColor, theme, isDarkMode,
+                                    ThemeHandler::HighContrast());
     if (!value || !mainText) return;
     mainText->color = *value;
 }

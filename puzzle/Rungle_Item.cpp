@@ -31,10 +31,10 @@ void Rungle_Item::SetLook(std::size_t i, Look look, bool darkMode) {
     looks_[i] = look;
     const auto* board = gameObject().GetComponentInParent<Rungle_UI_Item_Manager>();
     if (!board) return;  // not on a board: the look is kept and styled once the row is on one
-    const auto style = board->StyleFor(look, darkMode, ThemeHandler::CurrentTheme());
+    const auto style = board->StyleFor(look, darkMode, ThemeHandler::CurrentTheme(), ThemeHandler::HighContrast());
     sprites_[i] = style.sprite;
     colors_[i] = style.letterColor;
-    if (i < allTextBoxImage.size() && allTextBoxImage[i]) allTextBoxImage[i]->SetPicture(style.sprite);
+    if (i < allTextBoxImage.size() && allTextBoxImage[i]) Rungle_UI_Item_Manager::PaintBox(*allTextBoxImage[i], style);
     if (i < allTextContent.size() && allTextContent[i]) allTextContent[i]->color = style.letterColor;
     if (i < allShapeMarks.size() && allShapeMarks[i]) allShapeMarks[i]->color = style.letterColor;
     ShowShape(i);

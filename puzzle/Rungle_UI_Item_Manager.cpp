@@ -40,7 +40,31 @@ Rungle_UI_Item_Manager::Rungle_UI_Item_Manager(const Rungle_UI_Item_Manager& o)
       Color_TextBoxDefault(o.Color_TextBoxDefault), Color_TextBoxDefaultLast(o.Color_TextBoxDefaultLast),
       Color_TextBoxDefaultLastDarkMode(o.Color_TextBoxDefaultLastDarkMode),
       Color_TextBoxCorrect(o.Color_TextBoxCorrect), Color_TextBoxDarkMode(o.Color_TextBoxDarkMode),
-      themeSpriteSuffix(o.themeSpriteSuffix) {}
+      themeSpriteSuffix(o.themeSpriteSuffix), contrastSpriteSuffix(o.contrastSpriteSuffix),
+      Sprite_BoxCorrectContrastDarkMode(o.Sprite_BoxCorrectContrastDarkMode),
+      Color_TextBoxContrast(o.Color_TextBoxContrast), Color_TextBoxContrastDarkMode(o.Color_TextBoxContrastDarkMode),
+      Sprite_BoxOutline(o.Sprite_BoxOutline), Sprite_BoxOutlineNext(o.Sprite_BoxOutlineNext),
+      Color_BoxOutline(o.Color_BoxOutline), Color_BoxOutlineDarkMode(o.Color_BoxOutlineDarkMode),
+      Color_BoxOutlineNext(o.Color_BoxOutlineNext), Color_BoxOutlineNextDarkMode(o.Color_BoxOutlineNextDarkMode) {}
+
+Rungle_UI_Item_Manager::Style Rungle_UI_Item_Manager::StyleFor(Rungle_Item::Look look, bool darkMode, Theme theme,
+                                                               bool highContrast) const {
+    if (!highContrast) return StyleFor(look, darkMode, theme);
+    Style style = StyleFor(look, darkMode);
+    style.sprite += contrastSpriteSuffix;
+    if (look == Rungle_Item::Look::Matched && darkMode) style.sprite = Sprite_BoxCorrectContrastDarkMode;
+    if (look != Rungle_Item::Look::Matched) style.letterColor = darkMode ? Color_TextBoxContrastDarkMode : Color_TextBoxContrast;
+    const bool next = look == Rungle_Item::Look::Next;
+    style.outline = next ? Sprite_BoxOutlineNext : Sprite_BoxOutline;
+    style.outlineColor = next ? (darkMode ? Color_BoxOutlineNextDarkMode : Color_BoxOutlineNext)
+                              : (darkMode ? Color_BoxOutlineDarkMode : Color_BoxOutline);
+    return style;
+}
+
+void Rungle_UI_Item_Manager::PaintBox(Image& box, const Style& style) {
+    box.SetPicture(style.sprite);
+    box.SetOutline(style.outline, style.outlineColor);
+}
 
 Rungle_UI_Item_Manager::Style Rungle_UI_Item_Manager::StyleFor(Rungle_Item::Look look, bool darkMode,
                                                                Theme theme) const {
@@ -51,18 +75,19 @@ Rungle_UI_Item_Manager::Style Rungle_UI_Item_Manager::StyleFor(Rungle_Item::Look
 
 Rungle_UI_Item_Manager::Style Rungle_UI_Item_Manager::StyleFor(Rungle_Item::Look look, bool darkMode) const {
     using Look = Rungle_Item::Look;
+    const auto style = [](const std::string& sprite, Color letter) { return Style{sprite, letter, "", {}}; };
     switch (look) {
-        case Look::Matched: return {Sprite_BoxCorrect, Color_TextBoxCorrect};
+        case Look::Matched: return style(Sprite_BoxCorrect, Color_TextBoxCorrect);
         case Look::Next:
-            return darkMode ? Style{Sprite_BoxCurrentDarkMode, Color_TextBoxDarkMode}
-                            : Style{Sprite_BoxCurrent, Color_TextBoxDefault};
+            return darkMode ? style(Sprite_BoxCurrentDarkMode, Color_TextBoxDarkMode)
+                            : style(Sprite_BoxCurrent, Color_TextBoxDefault);
         case Look::UnmatchedLast:
-            return darkMode ? Style{Sprite_BoxDefaultLastDarkMode, Color_TextBoxDefaultLastDarkMode}
-                            : Style{Sprite_BoxDefaultLast, Color_TextBoxDefaultLast};
+            return darkMode ? style(Sprite_BoxDefaultLastDarkMode, Color_TextBoxDefaultLastDarkMode)
+                            : style(Sprite_BoxDefaultLast, Color_TextBoxDefaultLast);
         case Look::Plain: break;
     }
-    return darkMode ? Style{Sprite_BoxDefaultDarkMode, Color_TextBoxDarkMode}
-                    : Style{Sprite_BoxDefault, Color_TextBoxDefault};
+    return darkMode ? style(Sprite_BoxDefaultDarkMode, Color_TextBoxDarkMode)
+                    : style(Sprite_BoxDefault, Color_TextBoxDefault);
 }
 
 int Rungle_UI_Item_Manager::Grade(int moves, int best) { return GradeIndex(GradeOf(moves, best)); }

@@ -86,15 +86,36 @@ public:
     /// Added to a box sprite's name in the theme of that index: the festive theme has boxes of its
     /// own ("BoxCurrentNoel"). A theme past the list draws the normal ones.
     std::vector<std::string> themeSpriteSuffix{"", "Noel"};
+    /// The high-contrast look, the same in every theme: boxes with this suffix ("BoxCorrectContrast"),
+    /// the plain letters in these colours (a letter in place stays Color_TextBoxCorrect), and a
+    /// border on every box — the next letter's a bold one in the accent, which is its mark.
+    std::string contrastSpriteSuffix = "Contrast";
+    /// The night box of a letter in place, which the other looks share with the day.
+    std::string Sprite_BoxCorrectContrastDarkMode = "BoxCorrectDarkContrast";
+    Color Color_TextBoxContrast = Color::Hex(0x0B0D12);
+    Color Color_TextBoxContrastDarkMode = Color::White();
+    std::string Sprite_BoxOutline = "tile_ring";
+    std::string Sprite_BoxOutlineNext = "tile_ring_bold";
+    Color Color_BoxOutline = Color::Hex(0x3A3F4C);
+    Color Color_BoxOutlineDarkMode = Color::Hex(0xC8CDD8);
+    Color Color_BoxOutlineNext = Color::Hex(0x1D4A9E);
+    Color Color_BoxOutlineNextDarkMode = Color::Hex(0x9DBDFF);
 
     struct Style {
         std::string sprite;
         Color letterColor;
+        /// The border over the box (a ring picture); none when empty.
+        std::string outline;
+        Color outlineColor{};
     };
     /// The sprite and letter colour of a box look in the light or dark mode of the normal theme.
     Style StyleFor(Rungle_Item::Look look, bool darkMode) const;
     /// The same in `theme`; a negative one draws the normal boxes.
     Style StyleFor(Rungle_Item::Look look, bool darkMode, Theme theme) const;
+    /// The same, in the high-contrast look when `highContrast`.
+    Style StyleFor(Rungle_Item::Look look, bool darkMode, Theme theme, bool highContrast) const;
+    /// Gives a box image the style's picture and border.
+    static void PaintBox(Image& box, const Style& style);
 
     void SetupNewLevel(const std::string& startWord, const std::string& endWord, int best);
     /// Shows the word being typed in row `currentWordIndex`, adding a row when it is one past the

@@ -25,8 +25,9 @@ void LadderDemo::SetLook(size_t row, size_t i, Look look) {
     const auto* puzzle = Rungle_GameplayController::Instance;
     const auto* board = puzzle ? puzzle->uiItemManager : nullptr;
     if (!board) return;
-    const auto style = board->StyleFor(look, ThemeHandler::IsDark(), ThemeHandler::CurrentTheme());
-    if (boxes[row][i]) boxes[row][i]->SetPicture(style.sprite);
+    const auto style =
+        board->StyleFor(look, ThemeHandler::IsDark(), ThemeHandler::CurrentTheme(), ThemeHandler::HighContrast());
+    if (boxes[row][i]) Rungle_UI_Item_Manager::PaintBox(*boxes[row][i], style);
     if (row < letters.size() && i < letters[row].size() && letters[row][i]) letters[row][i]->color = style.letterColor;
 }
 

@@ -29,6 +29,7 @@ void GameplayStarter::Update() {
 
 void BuildGameplayScene(Scene& scene) {
     AddGameplayPictures();
+    AddContrastPictures();
     GameObject& services = scene.AddObject("Services");
     auto& words = services.AddChild("Words").AddComponent<WordController_Custom>();
     words.fileName = "words/accepted";

@@ -104,6 +104,14 @@ Bitmap PictureFactory::RoundedRectShadow(int w, int h, float radiusPx, float blu
     return out;
 }
 
+Bitmap PictureFactory::RoundedRing(int w, int h, float radiusPx, float thicknessPx) {
+    float r = std::clamp(radiusPx, 0.0f, float(std::min(w, h)) * 0.5f), half = thicknessPx * 0.5f;
+    return FillShape(w, h, [=](float x, float y) {
+        float d = RoundedBoxDistance(x, y, float(w) * 0.5f, float(h) * 0.5f, float(w) * 0.5f, float(h) * 0.5f, r);
+        return std::fabs(d + half) - half;
+    });
+}
+
 Bitmap PictureFactory::Circle(int d) {
     float c = float(d) * 0.5f;
     return FillShape(d, d, [=](float x, float y) { return std::hypot(x - c, y - c) - c; });
@@ -153,6 +161,16 @@ Bitmap PictureFactory::Medal(int d) {
 
 Bitmap PictureFactory::Icon(const Font& iconFont, uint32_t codepoint, int sizePx) {
     return iconFont.RasterizeCentred(codepoint, sizePx, 0.9f);
+}
+
+void PictureFactory::RegisterRings(PictureLibrary& library) {
+    if (library.Has("tile_ring")) return;
+    // On the nine-slice lines of the shapes they border, so they follow any size.
+    library.Add("tile_ring", RoundedRing(128, 128, 28.0f, 5.0f), {32, 32, 32, 32});
+    library.Add("tile_ring_bold", RoundedRing(128, 128, 28.0f, 10.0f), {32, 32, 32, 32});
+    library.Add("panel_ring", RoundedRing(256, 256, 64.0f, 5.0f), {72, 72, 72, 72});
+    library.Add("pill_ring", RoundedRing(128, 64, 32.0f, 5.0f), {32, 32, 32, 32});
+    library.Add("circle_ring", Ring(128, 6.0f));
 }
 
 void PictureFactory::RegisterStandard(PictureLibrary& library, const Font* iconFont) {

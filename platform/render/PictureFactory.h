@@ -15,6 +15,9 @@ class PictureFactory {
 public:
     /// A filled rounded rectangle; radiusPx is clamped to half the shorter side.
     static Bitmap RoundedRect(int widthPx, int heightPx, float radiusPx);
+    /// The edge of RoundedRect(widthPx, heightPx, radiusPx), thicknessPx wide inside it: a border
+    /// drawn over the filled shape.
+    static Bitmap RoundedRing(int widthPx, int heightPx, float radiusPx, float thicknessPx);
     /// A rounded rectangle body of widthPx x heightPx over a soft black shadow that is blurred
     /// over blurPx and dropped by offsetYPx. The bitmap is widthPx + 2 blurPx wide and
     /// heightPx + 2 blurPx + offsetYPx tall; the body sits blurPx in from the left and top.
@@ -36,6 +39,10 @@ public:
     /// "circle", "ring", "fade", "star", "medal", and with an icon font "icon_home",
     /// "icon_settings", "icon_backspace". Nine-slice borders are set on the stretchable ones.
     static void RegisterStandard(PictureLibrary& library, const Font* iconFont);
+    /// Registers the borders of four of them, drawn over the shape: "tile_ring" (and a bold
+    /// "tile_ring_bold"), "panel_ring", "pill_ring", "circle_ring"; once. Kept out of the standard
+    /// set so pictures added before them keep their places in the atlas.
+    static void RegisterRings(PictureLibrary& library);
 };
 
 }  // namespace rungle

@@ -30,6 +30,13 @@ void Image::SetPicture(const Picture* picture) {
     pictureName_ = picture ? picture->name : "";
 }
 
+void Image::SetOutline(const std::string& ring, Color ringColor) {
+    outlineColor_ = ringColor;
+    if (ring == outlineName_) return;
+    outlineName_ = ring;
+    outline_ = ring.empty() ? nullptr : UiResources::Get().FindPicture(ring);
+}
+
 bool Image::HitTest(Vec2 canvasPoint) const { return raycastTarget && UiHit::Test(gameObject(), canvasPoint); }
 
 Vec2 Image::CenterPoint() const { return UiHit::Center(gameObject()); }
@@ -54,12 +61,21 @@ void Image::Draw(DrawContext& context) const {
         }
     }
     context.list.AddPicture(box, *picture_, tint, borders);
+    if (outline_) {
+        // The border keeps its own colour: a faded fill (a button not yet usable) keeps its edge.
+        Rgba8 ring = context.Tint(outlineColor_ * stateTint);
+        if (ring.a > 0) context.list.AddPicture(box, *outline_, ring, borders);
+    }
 }
 
 void Image::Describe(nlohmann::json& out) const {
     out["picture"] = pictureName_;
     out["color"] = ColorToHex(color);
     out["drawn"] = picture_ != nullptr && isActiveAndEnabled();
+    if (!outlineName_.empty()) {
+        out["outline"] = outlineName_;
+        out["outlineColor"] = ColorToHex(outlineColor_);
+    }
     // Rounded, so the dump reads 0.6 rather than the float's 0.6000000238.
     if (fillMethod == FillMethod::Horizontal) out["fillAmount"] = std::round(double(fillAmount) * 1000) / 1000;
 }

@@ -2,7 +2,8 @@
 // Image: a picture from the picture library on an interface rectangle — tinted by `color`,
 // nine-sliced when the picture has borders, optionally cut horizontally by `fillAmount` (a
 // loading bar). Drawn only while it has a picture. With `raycastTarget` it takes pointer input
-// and so blocks what lies under it. Knows nothing of the pictures' making.
+// and so blocks what lies under it. An outline (a second picture, a border of the same shape,
+// in a colour of its own) may be drawn over it. Knows nothing of the pictures' making.
 #include <string>
 
 #include "platform/Component.h"
@@ -34,6 +35,12 @@ public:
     const Picture* picture() const { return picture_; }
     const std::string& pictureName() const { return pictureName_; }
 
+    /// Draws the picture named `ring` over this one's box, nine-sliced alike, in `ringColor`; an
+    /// empty name takes the outline away. An unknown name logs once and draws none.
+    void SetOutline(const std::string& ring, Color ringColor);
+    const std::string& outlineName() const { return outlineName_; }
+    Color outlineColor() const { return outlineColor_; }
+
     bool HitTest(Vec2 canvasPoint) const override;
     Vec2 CenterPoint() const override;
     void Draw(DrawContext& context) const override;
@@ -42,6 +49,9 @@ public:
 private:
     const Picture* picture_ = nullptr;
     std::string pictureName_;
+    const Picture* outline_ = nullptr;
+    std::string outlineName_;
+    Color outlineColor_ = Color::White();
 };
 
 /// "#RRGGBBAA", for the driver's dump.

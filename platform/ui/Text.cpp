@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiResources.h"
 
@@ -47,6 +48,9 @@ void Text::Draw(DrawContext& context) const {
     context.list.AddQuads(cache_.block.quads, context.scaler.Transform());
 }
 
-void Text::Describe(nlohmann::json& out) const { out["text"] = text_; }
+void Text::Describe(nlohmann::json& out) const {
+    out["text"] = text_;
+    out["color"] = ColorToHex(color);
+}
 
 }  // namespace rungle
