@@ -19,21 +19,21 @@ namespace {
 /// the ink: glyphs of the smallest labels still cover dozens of pixels at full ink.
 constexpr int kFewestInkPixels = 4;
 
-uint32_t Key(Rgba8 c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
-Rgba8 FromKey(uint32_t k) { return {uint8_t(k >> 16), uint8_t(k >> 8), uint8_t(k), 255}; }
+uint32_t RgbKey(Rgba8 c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
+Rgba8 RgbOfKey(uint32_t k) { return {uint8_t(k >> 16), uint8_t(k >> 8), uint8_t(k), 255}; }
 
-RectI ToPixels(const RectF& r) {
+RectI PixelBox(const RectF& r) {
     const int x0 = int(std::floor(r.x)), y0 = int(std::floor(r.y));
     return {x0, y0, int(std::ceil(r.Right())) - x0, int(std::ceil(r.Bottom())) - y0};
 }
 
 /// The box a little inside its edges, where a tile's border or a neighbour's edge does not reach.
-RectI Inner(RectI r) {
+RectI InsideEdges(RectI r) {
     const int dx = std::max(2, r.w / 10), dy = std::max(2, r.h / 10);
     return {r.x + dx, r.y + dy, r.w - 2 * dx, r.h - 2 * dy};
 }
 
-struct Walk {
+struct LabelWalk {
     const Bitmap& frame;
     CanvasScaler scaler;
     struct Label {
@@ -49,7 +49,7 @@ struct Walk {
     int order = 0;
 
     RectI PixelsOf(const RectTransform& rt) const {
-        return ToPixels(scaler.ToWindowRect(CanvasScaler::FromLayout(rt.WorldRect())));
+        return PixelBox(scaler.ToWindowRect(CanvasScaler::FromLayout(rt.WorldRect())));
     }
 
     void Visit(const GameObject& o, float alpha, RectI clip) {
@@ -60,7 +60,7 @@ struct Walk {
         auto* rt = o.GetComponent<RectTransform>();
         auto* text = o.GetComponent<Text>();
         if (text && rt && !text->text().empty() && text->color.a * alpha > 0) {
-            const RectI region = Inner(PixelsOf(*rt)).Intersect(clip);
+            const RectI region = InsideEdges(PixelsOf(*rt)).Intersect(clip);
             if (!region.IsEmpty()) labels.push_back({&o, text, region, order});
         }
         auto* image = o.GetComponent<Image>();
@@ -96,18 +96,18 @@ ContrastCheck::Reading ContrastCheck::Sample(const Bitmap& frame, RectI region) 
     region = region.Intersect({0, 0, frame.width, frame.height});
     std::unordered_map<uint32_t, int> counts;
     for (int y = region.y; y < region.Bottom(); ++y)
-        for (int x = region.x; x < region.Right(); ++x) ++counts[Key(frame.At(x, y))];
+        for (int x = region.x; x < region.Right(); ++x) ++counts[RgbKey(frame.At(x, y))];
     Reading r;
     if (counts.empty()) return r;
     const auto most = std::max_element(counts.begin(), counts.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
-    r.background = r.ink = FromKey(most->first);
+    r.background = r.ink = RgbOfKey(most->first);
     for (const auto& [key, count] : counts) {
         if (count < kFewestInkPixels) continue;
-        const float ratio = Ratio(FromKey(key), r.background);
+        const float ratio = Ratio(RgbOfKey(key), r.background);
         if (ratio > r.ratio) {
             r.ratio = ratio;
-            r.ink = FromKey(key);
+            r.ink = RgbOfKey(key);
         }
     }
     return r;
@@ -115,7 +115,7 @@ ContrastCheck::Reading ContrastCheck::Sample(const Bitmap& frame, RectI region) 
 
 std::vector<ContrastCheck::Reading> ContrastCheck::Labels(const std::vector<const GameObject*>& roots,
                                                           const Bitmap& frame) {
-    Walk walk{frame, CanvasScaler::Fit(frame.width, frame.height), {}, {}, 0};
+    LabelWalk walk{frame, CanvasScaler::Fit(frame.width, frame.height), {}, {}, 0};
     for (const GameObject* root : roots) {
         // The alpha and the scroll views above a root count too.
         float alpha = 1;

@@ -23,7 +23,7 @@ std::vector<uint8_t> Decode(const std::vector<uint8_t>& png, int& width, int& he
     return {data.get(), data.get() + size_t(width) * size_t(height) * 4};
 }
 
-struct Picture {
+struct PngCase {
     const char* what;
     int width, height;
     std::function<uint8_t(int x, int y, int channel)> byte;
@@ -33,7 +33,7 @@ TEST(FastPng, DecodesToThePixelsWritten) {
     std::mt19937 random(5);
     std::vector<uint8_t> noise(size_t(97) * 61 * 4);
     for (uint8_t& b : noise) b = uint8_t(random());
-    const Picture pictures[] = {
+    const PngCase pictures[] = {
         {"one pixel", 1, 1, [](int, int, int c) { return uint8_t(40 * c + 7); }},
         {"one flat colour", 300, 200, [](int, int, int c) { return uint8_t(c == 3 ? 255 : 90); }},
         {"noise, odd width", 97, 61, [&](int x, int y, int c) { return noise[size_t((y * 97 + x) * 4 + c)]; }},
@@ -44,7 +44,7 @@ TEST(FastPng, DecodesToThePixelsWritten) {
         // A row longer than deflate's 32 KB window: only the pixel to the left can be matched.
         {"row wider than the window", 8200, 3, [](int x, int y, int c) { return uint8_t((x % 9 == 0) * 100 + y + c); }},
     };
-    for (const Picture& picture : pictures) {
+    for (const PngCase& picture : pictures) {
         std::vector<uint8_t> rgba(size_t(picture.width) * size_t(picture.height) * 4);
         for (int y = 0; y < picture.height; ++y)
             for (int x = 0; x < picture.width; ++x)
