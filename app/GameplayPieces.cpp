@@ -291,6 +291,7 @@ void BuildKeyboard(GameObject& screen) {
             const std::string upper(1, char(c - 'a' + 'A'));
             Button& button = GameKey(keysObj, "Key_" + upper, upper, {left + float(i) * 104, y}, {96, 136});
             button.hitPadding = kKeyHitPadding;
+            button.focusable = false;  // the physical letter keys type; Tab skips these
             auto& key = button.gameObject().AddComponent<Rungle_Button>();
             key.character = c;
             button.onClick.Add([&key] { key.OnClick(); });
@@ -299,6 +300,7 @@ void BuildKeyboard(GameObject& screen) {
     }
     Button& del = GameKey(keysObj, "Key_Delete", "DEL", {420, 180 - 2 * 150.0f}, {170, 136});
     del.hitPadding = kKeyHitPadding;
+    del.focusable = false;  // Backspace
     auto& deleteKey = del.gameObject().AddComponent<Rungle_ButtonDelete>();
     del.onPointerDown.Add([&deleteKey] { deleteKey.OnPointerDown(); });
     del.onPointerUp.Add([&deleteKey] { deleteKey.OnPointerUp(); });

@@ -26,6 +26,7 @@
 #include "presentation/EffectManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/ThemeArt.h"
+#include "presentation/FocusRingTheme.h"
 #include "presentation/ThemeHandler.h"
 #include "puzzle/LevelManager.h"
 #include "puzzle/Rungle_GameplayController.h"
@@ -121,7 +122,9 @@ void BuildMainScene(Scene& scene) {
     scene.AddObject("PrefInfo").AddComponent<PrefInfo>();
     scene.AddObject("FirstOpenController").AddComponent<FirstOpenController>();
     scene.AddObject("SoundManager").AddComponent<SoundManager>();
-    scene.AddObject("ThemeHandler").AddComponent<ThemeHandler>();
+    GameObject& looks = scene.AddObject("ThemeHandler");
+    looks.AddComponent<ThemeHandler>();
+    looks.AddComponent<FocusRingTheme>();
     scene.AddObject("GameReviewController").AddComponent<GameReviewController>();
     scene.AddObject("AppTrackingListenner").AddComponent<AppTrackingListenner>();
     // Call-backs for a player who put the game away: 2 hours, then 1, 3, 5, 7, 14, 21, 28 days.

@@ -11,6 +11,7 @@
 #include "platform/Signal.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/ui/KeyFocus.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiActivity.h"
 
@@ -24,6 +25,7 @@ Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     tasks_.MakeCurrent();
     input_.MakeCurrent();
     EventSystem::Reset();
+    KeyFocus::Reset();
 }
 
 Engine::~Engine() {
@@ -216,6 +218,7 @@ void Engine::DestroyNow(GameObject& object) {
         if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
         InstanceSlots::Forget(*c);
         if (auto* t = dynamic_cast<PointerTarget*>(c)) EventSystem::Forget(t);
+        KeyFocus::Forget(c);
     }
 }
 
@@ -275,6 +278,7 @@ void Engine::Frame(float realDtSec) {
     Time::Advance(realDtSec);
     requested_ = FrameWait::Event();
     input_.BeginFrame([](const PointerEvent& e) { EventSystem::Dispatch(e); });
+    KeyFocus::HandleKeys(input_);
 
     // Destruction is deferred to the end of the frame, so these pointers stay valid all frame;
     // components that come alive during the frame start in the next one.
@@ -302,6 +306,7 @@ void Engine::Frame(float realDtSec) {
     tasks_.Tick();
     EndOfFrame();
     RunPosted();
+    KeyFocus::AfterFrame();
     if (renderHook) renderHook();
 }
 
@@ -384,6 +389,7 @@ void Engine::Shutdown() {
     SignalBase::ClearAll();  // listeners belong to the objects of the run that ended
     OnShutdown().Invoke();
     EventSystem::Reset();
+    KeyFocus::Reset();
 }
 
 }  // namespace rungle

@@ -1,6 +1,7 @@
 #include "platform/EventSystem.h"
 
 #include "platform/Engine.h"
+#include "platform/ui/KeyFocus.h"
 
 namespace rungle {
 namespace {
@@ -44,6 +45,8 @@ PointerTarget* AsTarget(Component* c) { return dynamic_cast<PointerTarget*>(c); 
 
 PointerTarget* EventSystem::Raycast(Vec2 canvasPoint) { return AsTarget(TopmostAt(canvasPoint)); }
 
+Component* EventSystem::HandlerAt(Vec2 canvasPoint) { return HandlerFor(TopmostAt(canvasPoint)); }
+
 bool EventSystem::IsPointerOverUI() { return TopmostAt(Input::mousePosition()) != nullptr; }
 
 void EventSystem::Dispatch(const PointerEvent& event) {
@@ -52,6 +55,7 @@ void EventSystem::Dispatch(const PointerEvent& event) {
     s.last = event.position;
     switch (event.phase) {
         case PointerPhase::Down: {
+            KeyFocus::PointerDown();  // the player is tapping: no ring
             s.pressed = HandlerFor(TopmostAt(event.position));
             if (s.pressed)
                 Engine::Guard(*s.pressed, "OnPointerDown", [&] { AsTarget(s.pressed)->OnPointerDown(event.position); });

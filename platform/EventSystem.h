@@ -14,6 +14,9 @@ class EventSystem {
 public:
     /// The topmost target under the point, or null.
     static PointerTarget* Raycast(Vec2 canvasPoint);
+    /// The handler a press at the point would go to (the topmost target there, or the first
+    /// handler up its parents), or null.
+    static Component* HandlerAt(Vec2 canvasPoint);
     /// True when an interface element is under the last pointer position.
     static bool IsPointerOverUI();
     /// Delivers one pointer event: down presses the handler under it, up releases the pressed

@@ -3,6 +3,12 @@
 #include <cctype>
 
 namespace rungle {
+namespace {
+
+/// The keys without a character whose names KeyName gives.
+constexpr Key NAMED_KEYS[] = {Key::Tab, Key::Shift, Key::Up, Key::Down, Key::Left, Key::Right};
+
+}  // namespace
 
 Key KeyFromName(std::string_view name) {
     if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0])))
@@ -13,6 +19,8 @@ Key KeyFromName(std::string_view name) {
     if (name == "return" || name == "enter") return Key::Return;
     if (name == "escape") return Key::Escape;
     if (name == "delete") return Key::Delete;
+    for (Key k : NAMED_KEYS)
+        if (name == KeyName(k)) return k;
     return Key::None;
 }
 
@@ -25,6 +33,12 @@ std::string KeyName(Key key) {
         case Key::Return: return "return";
         case Key::Escape: return "escape";
         case Key::Delete: return "delete";
+        case Key::Tab: return "tab";
+        case Key::Shift: return "shift";
+        case Key::Up: return "up";
+        case Key::Down: return "down";
+        case Key::Left: return "left";
+        case Key::Right: return "right";
         default: return "none";
     }
 }

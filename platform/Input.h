@@ -11,19 +11,27 @@
 
 namespace rungle {
 
-/// Physical keys the game reads. Letters are their lower-case ASCII codes.
+/// Physical keys the game reads. Letters are their lower-case ASCII codes; the keys without a
+/// character sit above 255 so no character can stand for them.
 enum class Key : int {
     None = 0,
     Backspace = 8,
+    Tab = 9,
     Return = 13,
     Escape = 27,
     Space = 32,
     Num0 = '0', Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Delete = 127,
+    Shift = 0x110,  ///< either shift key
+    Up,
+    Down,
+    Left,
+    Right,
 };
 
-/// "a".."z", "0".."9", "space", "backspace", "return"/"enter", "escape", "delete" → Key; None if unknown.
+/// "a".."z", "0".."9", "space", "backspace", "return"/"enter", "escape", "delete", "tab", "shift",
+/// "up", "down", "left", "right" → Key; None if unknown.
 Key KeyFromName(std::string_view name);
 std::string KeyName(Key key);
 
@@ -44,6 +52,9 @@ public:
     static bool pointerHeld();
 
     void QueueKey(Key key, bool down);
+    /// Takes a key's press of this frame away from everyone reading it after the call: the
+    /// keyboard focus uses this for the keys it acted on.
+    void ConsumeKeyDown(Key key) { downThisFrame_.erase(key); }
     void QueuePointer(PointerEvent event);
     /// Applies the queued events; pointer events are handed to `dispatch` in order.
     template <typename Dispatch>

@@ -15,6 +15,8 @@ public:
     virtual Vec2 CenterPoint() const = 0;
     /// Handlers receive the events below; plain targets only block.
     virtual bool HandlesPointer() const { return false; }
+    /// Whether the keyboard focus may move here (a handler a player presses: a button, a row).
+    virtual bool TakesFocus() const { return false; }
     virtual void OnPointerDown(Vec2) {}
     virtual void OnPointerUp(Vec2) {}
     virtual void OnPointerClick(Vec2) {}

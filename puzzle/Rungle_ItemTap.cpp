@@ -22,6 +22,11 @@ bool Rungle_ItemTap::HitTest(Vec2 canvasPoint) const { return UiHit::Test(gameOb
 
 Vec2 Rungle_ItemTap::CenterPoint() const { return UiHit::Center(gameObject()); }
 
+bool Rungle_ItemTap::TakesFocus() const {
+    const int index = RowIndex();
+    return index >= -1 && takesTap && takesTap(index);
+}
+
 void Rungle_ItemTap::OnPointerClick(Vec2) {
     const int index = RowIndex();
     if (index >= -1 && onTapped) onTapped(index);

@@ -14,6 +14,9 @@ class Rungle_ItemTap : public ComponentOf<Rungle_ItemTap>, public PointerTarget 
 public:
     /// Called with the tapped row; set by the gameplay screen. Empty: taps do nothing.
     static inline std::function<void(int row)> onTapped;
+    /// Whether a tap on the row would do anything; the keyboard focus stops only on those.
+    /// Set by the gameplay screen; empty: none does.
+    static inline std::function<bool(int row)> takesTap;
 
     /// -1 for the start word's row, the row's index in the board's chain rows, or -2 when the
     /// row belongs to no board.
@@ -22,6 +25,7 @@ public:
     bool HitTest(Vec2 canvasPoint) const override;
     Vec2 CenterPoint() const override;
     bool HandlesPointer() const override { return true; }
+    bool TakesFocus() const override;
     void OnPointerClick(Vec2 position) override;
     void OnDrag(Vec2 position, Vec2 delta) override;
 };

@@ -33,10 +33,12 @@ void GameUI::PostInit() {
     hintListener_ = PrefInfo::onHintChanged.Add([this] { SetupHintButton(); });
     skipListener_ = PrefInfo::onSkipChanged.Add([this] { SetupSkipButton(); });
     Rungle_ItemTap::onTapped = [this](int row) { AskRewind(row); };
+    Rungle_ItemTap::takesTap = [](int row) { return CanRewind(row); };
 }
 
 void GameUI::OnDestroy() {
     Rungle_ItemTap::onTapped = nullptr;
+    Rungle_ItemTap::takesTap = nullptr;
 }
 
 void GameUI::OnShown() {
@@ -129,12 +131,18 @@ void GameUI::SkipShowingLadder(GameController* flow) {
     if (review) SkipLadderUI::Instance->ShowReview(skipped);
 }
 
-void GameUI::AskRewind(int row) {
+bool GameUI::CanRewind(int row) {
     auto* puzzle = Rungle_GameplayController::Instance;
-    if (LevelDone() || !puzzle || puzzle->currentWordIndex < 0 || !RewindUI::Instance) return;
+    if (LevelDone() || !puzzle || puzzle->currentWordIndex < 0 || !RewindUI::Instance) return false;
     const int keep = row + 1;
     // The last word, or the row being typed: nothing after it to take back (delete does that).
-    if (keep < 0 || keep >= int(puzzle->Chain().size())) return;
+    return keep >= 0 && keep < int(puzzle->Chain().size());
+}
+
+void GameUI::AskRewind(int row) {
+    if (!CanRewind(row)) return;
+    auto* puzzle = Rungle_GameplayController::Instance;
+    const int keep = row + 1;
     SoundManager::Play(SFX::clickSFX);
     RewindUI::Instance->Ask(keep, keep == 0 ? puzzle->StartWord() : puzzle->Chain()[size_t(keep - 1)]);
 }

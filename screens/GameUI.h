@@ -44,6 +44,8 @@ public:
     std::string ShareText() const;
     /// A tap on a row of the board (-1 the start word): offers to take back every word after it.
     void AskRewind(int row);
+    /// Whether tapping that board row (as Rungle_ItemTap counts them) offers a rewind.
+    static bool CanRewind(int row);
 
     void PostInit() override;
     void SetupHintButton();

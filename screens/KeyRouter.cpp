@@ -6,6 +6,7 @@
 #include "platform/InstanceSlots.h"
 #include "platform/services/MediationService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyFocus.h"
 #include "screens/GameUI.h"
 #include "screens/Panel.h"
 
@@ -58,7 +59,15 @@ Button* KeyRouter::FindButton(GameObject& panel, std::initializer_list<const cha
     return nullptr;
 }
 
+bool KeyRouter::Typed() {
+    for (int k = int(Key::A); k <= int(Key::Z); ++k)
+        if (Input::GetKeyDown(Key(k))) return true;
+    return Input::GetKeyDown(Key::Backspace);
+}
+
 void KeyRouter::Update() {
+    // Typing on the board takes the keyboard back from the focus, so Enter submits the word.
+    if (KeyFocus::Focused() && Typed() && BoardHasKeys()) KeyFocus::Clear();
     const bool escape = Input::GetKeyDown(Key::Escape);
     const bool enter = Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space);
     if ((!escape && !enter) || Covered()) return;

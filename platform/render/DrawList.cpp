@@ -155,6 +155,41 @@ void DrawList::AddRoundedRect(RectF r, float radiusPx, Rgba8 color) {
     }
 }
 
+void DrawList::AddRoundedRing(RectF r, float radiusPx, float widthPx, Rgba8 color) {
+    const float width = std::clamp(widthPx, 0.0f, std::min(r.w, r.h) * 0.5f);
+    if (width <= 0) return;
+    // The inner edge follows the outer one at `width` inside it: concentric arcs, so the inner
+    // corners keep a radius of their own as long as the outer radius is wider than the band.
+    const float radius = std::clamp(radiusPx, width, std::min(r.w, r.h) * 0.5f);
+    const int segments = std::clamp(int(radius / 3.0f), 3, 16);
+    const Vec2 centres[4] = {{r.Right() - radius, r.y + radius},
+                             {r.Right() - radius, r.Bottom() - radius},
+                             {r.x + radius, r.Bottom() - radius},
+                             {r.x + radius, r.y + radius}};
+    // Four vertices a point of the outline, from the outside in: clear, solid, solid, clear.
+    const float radii[4] = {radius + 0.5f, radius - 0.5f, radius - width + 0.5f, radius - width - 0.5f};
+    const uint32_t points = uint32_t(4 * (segments + 1));
+    uint32_t first = Reserve(0, points * 4, points * 18);
+    const Rgba8 clear = color.WithAlpha(0);
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int s = 0; s <= segments; ++s) {
+            float angle = std::numbers::pi_v<float> *
+                          (-0.5f + 0.5f * float(corner) + 0.5f * float(s) / float(segments));
+            float nx = std::cos(angle), ny = std::sin(angle);
+            Vec2 c = centres[corner];
+            for (int k = 0; k < 4; ++k) {
+                float d = std::max(radii[k], 0.0f);
+                vertices.push_back({c.x + nx * d, c.y + ny * d, 0, 0, (k == 0 || k == 3) ? clear : color});
+            }
+        }
+    }
+    for (uint32_t i = 0; i < points; ++i) {
+        uint32_t a = first + 4 * i, b = first + 4 * ((i + 1) % points);
+        for (uint32_t k = 0; k < 3; ++k)  // the three bands: outer fringe, solid, inner fringe
+            indices.insert(indices.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});
+    }
+}
+
 void DrawList::AddQuads(std::span<const TexturedQuad> quads, const Transform2D& transform) {
     for (const TexturedQuad& q : quads)
         AddQuad(transform.Apply(q.rect), q.uv, q.textureId, q.color);

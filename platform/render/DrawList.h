@@ -76,6 +76,9 @@ public:
     /// A filled rounded rectangle with an antialiased edge one pixel wide, no texture.
     /// radiusPx is clamped to half the shorter side; 0 gives a plain quad.
     void AddRoundedRect(RectF rectPx, float radiusPx, Rgba8 color);
+    /// The band between a rounded rectangle's edge and the same shape `widthPx` inside it, both
+    /// edges antialiased over one pixel: an outline. radiusPx is the outer corner radius.
+    void AddRoundedRing(RectF rectPx, float radiusPx, float widthPx, Rgba8 color);
     /// Quads from text layout (in reference units), moved into window pixels by `transform`.
     void AddQuads(std::span<const TexturedQuad> quads, const Transform2D& transform);
 

@@ -28,12 +28,16 @@ public:
     /// Canvas units around the rectangle that still press the button, so that tightly packed
     /// buttons (the keyboard's keys) leave no dead gaps between them. None by default.
     Vec2 hitPadding{0, 0};
+    /// Whether the keyboard focus stops here; off for buttons a physical key stands for already
+    /// (the on-screen keyboard's letters).
+    bool focusable = true;
 
     bool isHeld() const { return held_; }
 
     bool HitTest(Vec2 canvasPoint) const override;
     Vec2 CenterPoint() const override;
     bool HandlesPointer() const override { return true; }
+    bool TakesFocus() const override { return focusable && interactable; }
     void OnPointerDown(Vec2 position) override;
     void OnPointerUp(Vec2 position) override;
     void OnPointerClick(Vec2 position) override;

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DebugUI.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
@@ -61,6 +62,7 @@ void UiRenderer::Build(DrawList& list, int widthPx, int heightPx) {
     if (Engine* engine = Engine::CurrentOrNull())
         for (Scene* scene : engine->LiveScenes())
             for (auto& top : scene->root().children()) BuildObject(*top, context);
+    FocusRing::Draw(context);
     list.PopClip();
     DebugUI::Draw(context);
 }

@@ -17,6 +17,7 @@
 #include "platform/Prefs.h"
 #include "platform/services/MediationService.h"
 #include "platform/Time.h"
+#include "platform/ui/KeyFocus.h"
 #include "platform/ui/RectTransform.h"
 
 namespace rungle {
@@ -135,6 +136,7 @@ nlohmann::json Driver::Dump(const GameObject& object) {
         nlohmann::json cj;
         cj["class"] = c->ClassName();
         c->Describe(cj);
+        if (c.get() == KeyFocus::Focused()) cj["focused"] = true;  // written on the focused one only
         comps.push_back(std::move(cj));
     }
     auto& kids = j["children"] = nlohmann::json::array();
@@ -215,21 +217,30 @@ void Driver::TapAtCommand(const Line& l) {
     TapAt({float(Between(l.w[1], -kMaxCoord, kMaxCoord, "x")), float(Between(l.w[2], -kMaxCoord, kMaxCoord, "y"))}, true, true);
 }
 
-void Driver::PressKey(Key key, bool down, bool up) {
+void Driver::PressKeys(const std::vector<Key>& keys, bool down, bool up) {
+    // Held together: all go down in one frame, the last first up in the next (shift+tab).
     if (down) {
-        Engine::Current().input().QueueKey(key, true);
+        for (Key key : keys) Engine::Current().input().QueueKey(key, true);
         RunFrames(1);
     }
     if (up) {
-        Engine::Current().input().QueueKey(key, false);
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it) Engine::Current().input().QueueKey(*it, false);
         RunFrames(1);
     }
 }
 
 void Driver::KeyCommand(const Line& l) {
-    Key key = KeyFromName(l.w[1]);
-    if (key == Key::None) Bad("unknown key " + l.w[1]);
-    PressKey(key, l.cmd() != "keyup", l.cmd() != "keydown");
+    // One key, or keys held together written with a + between them: "shift+tab".
+    std::vector<Key> keys;
+    const std::string& name = l.w[1];
+    for (size_t start = 0; start <= name.size();) {
+        size_t plus = std::min(name.find('+', start), name.size());
+        Key key = KeyFromName(std::string_view(name).substr(start, plus - start));
+        if (key == Key::None) Bad("unknown key " + name);
+        keys.push_back(key);
+        start = plus + 1;
+    }
+    PressKeys(keys, l.cmd() != "keyup", l.cmd() != "keydown");
 }
 
 void Driver::Type(const Line& l) {
@@ -238,7 +249,7 @@ void Driver::Type(const Line& l) {
     if (l.w.size() > 2) Bad("type takes one word (letters and digits); use a key line for return or space");
     for (char c : word)
         if (!std::isalnum(static_cast<unsigned char>(c))) Bad(Format("type takes letters and digits, got '%c' in %s", c, word.c_str()));
-    for (char c : word) PressKey(KeyFromName(std::string_view(&c, 1)), true, true);
+    for (char c : word) PressKeys({KeyFromName(std::string_view(&c, 1))}, true, true);
 }
 
 void Driver::Pref(const Line& l) {
@@ -286,6 +297,17 @@ void Driver::ExpectClipboardIs(const Line& l) {
     }
     if (Clipboard::lastText() != want)
         Fail("the clipboard holds \"" + Clipboard::lastText() + "\", not exactly \"" + want + "\"");
+}
+
+void Driver::ExpectFocused(const Line& l) {
+    Component* focused = KeyFocus::Focused();
+    const std::string seen = focused ? focused->gameObject().Path() : "none";
+    if (l.w[1] == "none") {
+        if (focused) Fail("expected no focus, got '" + seen + "'");
+        return;
+    }
+    if (!focused || &focused->gameObject() != &Object(l.w[1]))
+        Fail("expected the focus on '" + l.w[1] + "', got '" + seen + "'");
 }
 
 void Driver::ExpectNoErrors(const Line&) {
@@ -412,6 +434,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"expect-clipboard-is", 0, &Driver::ExpectClipboardIs},
         {"expect-no-errors", 0, &Driver::ExpectNoErrors},
         {"expect-contrast", 1, &Driver::ExpectContrast},
+        {"expect-focused", 1, &Driver::ExpectFocused},
         {"focus", 1, &Driver::AppEvent},
         {"pause", 1, &Driver::AppEvent},
         {"lowmemory", 0, &Driver::AppEvent},

@@ -63,7 +63,7 @@ private:
     static const std::vector<Command>& Commands();
 
     void Execute(const std::vector<std::string>& words, const std::string& rest);
-    void PressKey(Key key, bool down, bool up);
+    void PressKeys(const std::vector<Key>& keys, bool down, bool up);
 
     void Frames(const Line&);
     void Seconds(const Line&);
@@ -79,6 +79,7 @@ private:
     void ExpectClipboardIs(const Line&);
     void ExpectNoErrors(const Line&);
     void ExpectContrast(const Line&);
+    void ExpectFocused(const Line&);
     void AppEvent(const Line&);
     void Screen(const Line&);
     void TimeScale(const Line&);

@@ -45,12 +45,16 @@ Key FromCode(int code) {
     if (code >= '0' && code <= '9') return Key(code);
     switch (code) {
         case 8: return Key::Backspace;
+        case 9: return Key::Tab;
         case 13: return Key::Return;
         case 27: return Key::Escape;
         case 32: return Key::Space;
         case 127: return Key::Delete;
-        default: return Key::None;
+        default: break;
     }
+    // The keys without a character come as their own numbers (rungle_web.js names them).
+    if (code >= int(Key::Shift) && code <= int(Key::Right)) return Key(code);
+    return Key::None;
 }
 
 Engine* Running() { return L().booted ? Engine::CurrentOrNull() : nullptr; }
@@ -97,7 +101,8 @@ EMSCRIPTEN_KEEPALIVE void rungle_web_pointer(int phase, float xPx, float yPx) {
     L().stillFrames = 0;
 }
 
-/// code: a character ('a', '7', ' ') or 8, 13, 27, 127; answers 1 when the game takes the key.
+/// code: a character ('a', '7', ' '), 8, 9, 13, 27, 127, or 272..276 for shift and the arrows
+/// (Key's own numbers); answers 1 when the game takes the key.
 EMSCRIPTEN_KEEPALIVE int rungle_web_key(int code, int down) {
     Engine* engine = Running();
     Key key = FromCode(code);

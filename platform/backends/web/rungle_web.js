@@ -407,14 +407,21 @@ mergeInto(LibraryManager.library, {
     c.addEventListener('pointerup', pointer(2));
     c.addEventListener('pointercancel', pointer(2));
     c.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    // Shift and the arrows have no character: they go as the game's own key numbers.
+    var SHIFT = 272;
+    var named = {Backspace: 8, Tab: 9, Enter: 13, Escape: 27, Delete: 127, Shift: SHIFT,
+                 ArrowUp: 273, ArrowDown: 274, ArrowLeft: 275, ArrowRight: 276};
     var keyCode = function (e) {
       if (e.ctrlKey || e.metaKey || e.altKey) return 0;
       if (e.key.length === 1) return e.key.charCodeAt(0);
-      return {Backspace: 8, Enter: 13, Escape: 27, Delete: 127}[e.key] || 0;
+      return named[e.key] || 0;
     };
     var key = function (down) {
       return function (e) {
         var code = keyCode(e);
+        // Shift's own up can be lost to another window; each Tab says whether it is held.
+        if (code === 9 && down) _rungle_web_key(SHIFT, e.shiftKey ? 1 : 0);
+        // Taken keys (Tab among them) are the game's: the page's own focus never moves off it.
         if (code && _rungle_web_key(code, down ? 1 : 0)) {
           e.preventDefault();
           p.wake();

@@ -1,0 +1,95 @@
+#include "platform/ui/FocusOrder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/GameObject.h"
+#include "platform/PointerTarget.h"
+#include "platform/ui/RectTransform.h"
+
+namespace rungle {
+namespace {
+
+const PointerTarget* AsTarget(const Component& c) { return dynamic_cast<const PointerTarget*>(&c); }
+
+void Walk(const GameObject& object, std::vector<FocusItem>& out) {
+    if (!object.activeSelf() || object.isDestroyed()) return;
+    for (auto& c : object.components()) {
+        const PointerTarget* t = AsTarget(*c);
+        if (t && t->TakesFocus() && FocusOrder::Reaches(*c)) out.push_back({c.get(), FocusOrder::RectOf(*c)});
+    }
+    for (auto& child : object.children()) Walk(*child, out);
+}
+
+/// How far `to` lies from `from` going that way, or infinity when it is not that way at all. The
+/// distance along the move counts once, the sideways offset three times, so a move keeps to its
+/// row or column before it jumps across.
+float Distance(const Rect& from, const Rect& to, FocusMove move) {
+    const Vec2 a = from.center(), b = to.center();
+    float along = 0, across = 0;
+    switch (move) {
+        case FocusMove::Up: along = b.y - a.y, across = b.x - a.x; break;
+        case FocusMove::Down: along = a.y - b.y, across = b.x - a.x; break;
+        case FocusMove::Right: along = b.x - a.x, across = b.y - a.y; break;
+        case FocusMove::Left: along = a.x - b.x, across = b.y - a.y; break;
+        default: return std::numeric_limits<float>::infinity();
+    }
+    if (along < 1) return std::numeric_limits<float>::infinity();  // beside or behind
+    return along + 3 * std::fabs(across);
+}
+
+}  // namespace
+
+std::vector<FocusItem> FocusOrder::Collect() {
+    std::vector<FocusItem> items;
+    if (Engine* engine = Engine::CurrentOrNull())
+        for (Scene* scene : engine->LiveScenes())
+            for (auto& top : scene->root().children()) Walk(*top, items);
+    SortReadingOrder(items);
+    return items;
+}
+
+bool FocusOrder::Reaches(const Component& target) {
+    const PointerTarget* t = AsTarget(target);
+    return t && target.isActiveAndEnabled() && EventSystem::HandlerAt(t->CenterPoint()) == &target;
+}
+
+Rect FocusOrder::RectOf(const Component& target) {
+    auto* rt = target.gameObject().GetComponent<RectTransform>();
+    return rt ? rt->WorldRect() : Rect{};
+}
+
+void FocusOrder::SortReadingOrder(std::vector<FocusItem>& items) {
+    // Top to bottom by centre first (y up), then cut into rows and sort each row by x.
+    std::stable_sort(items.begin(), items.end(),
+                     [](const FocusItem& a, const FocusItem& b) { return a.rect.center().y > b.rect.center().y; });
+    for (size_t start = 0; start < items.size();) {
+        const Rect& head = items[start].rect;
+        size_t end = start + 1;
+        while (end < items.size() && items[end].rect.center().y >= head.y) ++end;
+        std::stable_sort(items.begin() + long(start), items.begin() + long(end),
+                         [](const FocusItem& a, const FocusItem& b) { return a.rect.center().x < b.rect.center().x; });
+        start = end;
+    }
+}
+
+int FocusOrder::Step(const std::vector<FocusItem>& items, int from, FocusMove move) {
+    const int n = int(items.size());
+    if (n == 0) return -1;
+    if (from < 0 || from >= n) return move == FocusMove::Previous ? n - 1 : 0;
+    if (move == FocusMove::Next) return (from + 1) % n;
+    if (move == FocusMove::Previous) return (from + n - 1) % n;
+    int best = -1;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < n; ++i) {
+        if (i == from) continue;
+        float d = Distance(items[from].rect, items[i].rect, move);
+        if (d < bestDistance) best = i, bestDistance = d;
+    }
+    return best;
+}
+
+}  // namespace rungle

@@ -1,0 +1,42 @@
+#include "platform/ui/FocusRing.h"
+
+#include "platform/Component.h"
+#include "platform/ui/FocusOrder.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/KeyFocus.h"
+
+namespace rungle {
+namespace {
+
+FocusRingLook& Current() {
+    static FocusRingLook look;
+    return look;
+}
+
+Rect Grow(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+}  // namespace
+
+const FocusRingLook& FocusRing::Look() { return Current(); }
+
+void FocusRing::SetLook(const FocusRingLook& look) { Current() = look; }
+
+Rect FocusRing::OuterRect(const Rect& element) {
+    const FocusRingLook& l = Current();
+    return Grow(element, l.gap + 2 * l.haloWidth + l.coreWidth);
+}
+
+void FocusRing::Draw(DrawContext& context) {
+    Component* focused = KeyFocus::Focused();
+    if (!focused || !FocusOrder::Reaches(*focused)) return;
+    const FocusRingLook& l = Current();
+    const float scale = context.scaler.scale;
+    const Rect outer = OuterRect(FocusOrder::RectOf(*focused));
+    // The halo as one wide ring, the core over its middle.
+    context.list.AddRoundedRing(context.ToWindow(outer), l.radius * scale, (2 * l.haloWidth + l.coreWidth) * scale,
+                                Rgba8::FromColor(l.halo));
+    context.list.AddRoundedRing(context.ToWindow(Grow(outer, -l.haloWidth)), (l.radius - l.haloWidth) * scale,
+                                l.coreWidth * scale, Rgba8::FromColor(l.core));
+}
+
+}  // namespace rungle

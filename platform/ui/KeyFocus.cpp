@@ -1,0 +1,125 @@
+#include "platform/ui/KeyFocus.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PointerTarget.h"
+#include "platform/ui/FocusOrder.h"
+
+namespace rungle {
+namespace {
+
+struct FocusState {
+    Component* focused = nullptr;
+    bool keyboard = false;
+    /// Elements that lost the focus to something covering them, the latest last.
+    std::vector<Component*> covered;
+};
+FocusState& State() {
+    static FocusState s;
+    return s;
+}
+
+int IndexOf(const std::vector<FocusItem>& items, const Component* target) {
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].target == target) return int(i);
+    return -1;
+}
+
+/// The element the focus goes back to: the latest covered one that is reachable again. Those
+/// hidden meanwhile are dropped; those still covered wait.
+Component* Uncovered(const std::vector<FocusItem>& items) {
+    auto& covered = State().covered;
+    std::erase_if(covered, [](Component* c) { return !c->gameObject().activeInHierarchy(); });
+    for (size_t i = covered.size(); i-- > 0;) {
+        if (IndexOf(items, covered[i]) < 0) continue;
+        Component* back = covered[i];
+        covered.erase(covered.begin() + long(i), covered.end());
+        return back;
+    }
+    return nullptr;
+}
+
+void SetFocused(Component* target) { State().focused = target; }
+
+void Move(FocusMove move) {
+    auto items = FocusOrder::Collect();
+    State().keyboard = true;
+    int to = FocusOrder::Step(items, IndexOf(items, State().focused), move);
+    if (to >= 0) SetFocused(items[size_t(to)].target);
+}
+
+/// Enter or Space: the press a tap would give, down, up and click at the element's centre.
+void Press(Component& target) {
+    auto* t = dynamic_cast<PointerTarget*>(&target);
+    if (!t) return;
+    const Vec2 at = t->CenterPoint();
+    Engine::Guard(target, "OnPointerDown", [&] { t->OnPointerDown(at); });
+    Engine::Guard(target, "OnPointerUp", [&] { t->OnPointerUp(at); });
+    if (target.isActiveAndEnabled()) Engine::Guard(target, "OnPointerClick", [&] { t->OnPointerClick(at); });
+}
+
+}  // namespace
+
+Component* KeyFocus::Focused() { return State().focused; }
+
+bool KeyFocus::KeyboardInUse() { return State().keyboard; }
+
+void KeyFocus::Focus(Component& target) {
+    State().keyboard = true;
+    SetFocused(&target);
+}
+
+void KeyFocus::Clear() {
+    SetFocused(nullptr);
+    State().keyboard = false;
+    State().covered.clear();
+}
+
+void KeyFocus::HandleKeys(Input& input) {
+    if (Input::GetKeyDown(Key::Tab)) {
+        Move(Input::GetKey(Key::Shift) ? FocusMove::Previous : FocusMove::Next);
+        input.ConsumeKeyDown(Key::Tab);
+    }
+    constexpr std::pair<Key, FocusMove> ARROWS[] = {
+        {Key::Up, FocusMove::Up}, {Key::Down, FocusMove::Down}, {Key::Left, FocusMove::Left}, {Key::Right, FocusMove::Right}};
+    for (auto [key, move] : ARROWS) {
+        if (!Input::GetKeyDown(key)) continue;
+        Move(move);
+        input.ConsumeKeyDown(key);
+    }
+    Component* focused = State().focused;
+    if (!focused || !FocusOrder::Reaches(*focused)) return;
+    for (Key key : {Key::Return, Key::Space}) {
+        if (!Input::GetKeyDown(key)) continue;
+        input.ConsumeKeyDown(key);
+        Press(*focused);
+        return;  // one press a frame, whichever came
+    }
+}
+
+void KeyFocus::AfterFrame() {
+    auto& s = State();
+    if (s.focused && !FocusOrder::Reaches(*s.focused)) {
+        // Still shown but under something new: it gets the focus back when that goes.
+        if (s.focused->gameObject().activeInHierarchy()) s.covered.push_back(s.focused);
+        SetFocused(nullptr);
+    }
+    if (s.focused || !s.keyboard) return;
+    auto items = FocusOrder::Collect();
+    if (items.empty()) return;
+    Component* back = Uncovered(items);
+    SetFocused(back ? back : items.front().target);
+}
+
+void KeyFocus::Forget(const Component* target) {
+    auto& s = State();
+    if (s.focused == target) s.focused = nullptr;
+    std::erase(s.covered, target);
+}
+
+void KeyFocus::Reset() { State() = {}; }
+
+}  // namespace rungle
