@@ -52,6 +52,9 @@ TEST(Driver, BadLinesAndFailedExpectationsStopWithTheLineNumber) {
         {"type co-t\n", 2, "t.rgs:1: type takes letters and digits, got '-' in co-t"},
         {"type cost return\n", 2, "t.rgs:1: type takes one word"},
         {"pref set GEM int\n", 2, "t.rgs:1: pref set KEY int|float|string VALUE"},
+        {"key shift+\n", 2, "t.rgs:1: unknown key shift+"},
+        {"key shift+tub\n", 2, "t.rgs:1: unknown key shift+tub"},
+        {"frames 1\nexpect-focused ButtonA\n", 1, "t.rgs:2: expected the focus on 'ButtonA', got 'none'"},
     };
     for (const auto& c : cases) {
         auto run = RunScript(c.script);
