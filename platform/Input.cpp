@@ -52,6 +52,19 @@ bool Input::pointerHeld() { return current_ && current_->held_; }
 void Input::QueueKey(Key key, bool down) { keyQueue_.push_back({key, down}); }
 void Input::QueuePointer(PointerEvent event) { pointerQueue_.push_back(event); }
 
+void Input::ApplyKeys() {
+    // A release of a key that went down this same frame waits for the next frame, and so does
+    // everything queued after it: a page that sends a whole Shift+Tab between two frames still
+    // shows Shift held while Tab goes down, and a key pressed twice counts twice.
+    size_t applied = 0;
+    for (; applied < keyQueue_.size(); ++applied) {
+        auto [key, down] = keyQueue_[applied];
+        if (!down && downThisFrame_.count(key)) break;
+        ApplyKey(key, down);
+    }
+    keyQueue_.erase(keyQueue_.begin(), keyQueue_.begin() + long(applied));
+}
+
 void Input::ApplyKey(Key key, bool down) {
     if (down) {
         if (held_keys_.insert(key).second) downThisFrame_.insert(key);  // key repeat is not a new press

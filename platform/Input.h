@@ -61,8 +61,7 @@ public:
     void BeginFrame(Dispatch&& dispatch) {
         downThisFrame_.clear();
         upThisFrame_.clear();
-        for (auto& [key, down] : keyQueue_) ApplyKey(key, down);
-        keyQueue_.clear();
+        ApplyKeys();
         auto pointers = std::move(pointerQueue_);
         pointerQueue_.clear();
         for (auto& e : pointers) {
@@ -82,6 +81,7 @@ public:
 
 private:
     void ApplyKey(Key key, bool down);
+    void ApplyKeys();
     std::vector<std::pair<Key, bool>> keyQueue_;
     std::vector<PointerEvent> pointerQueue_;
     std::set<Key> held_keys_;

@@ -53,4 +53,4 @@ timed web-build bash scripts/web/build.sh
 timed web-e2e-node bash tests/web/e2e_node.sh build/test build/web
 timed web-browser node --test --test-concurrency=1 tests/web/serve_test.mjs tests/web/node_store_test.mjs \
   tests/web/browser_test.mjs tests/web/daily_test.mjs tests/web/ladder_test.mjs tests/web/services_test.mjs \
-  tests/web/access_test.mjs
+  tests/web/access_test.mjs tests/web/keys_test.mjs

@@ -94,6 +94,21 @@ TEST_F(KeyFocusTest, StartsOnNothingEnterPressesLikeATapAndATapClearsIt) {
     EXPECT_FALSE(KeyFocus::KeyboardInUse());
 }
 
+// A browser may hand over a whole Shift+Tab, or two Tabs, between two frames.
+TEST_F(KeyFocusTest, KeysSentAllAtOnceStillCountInTheOrderTheyCame) {
+    for (bool down : {true, true, false, false}) engine.input().QueueKey(Key::Tab, down);
+    Frames(3);
+    EXPECT_EQ(Focused(), "Back") << "down, down is one press: the key was held";
+    for (auto [key, down] : {std::pair{Key::Tab, true}, {Key::Tab, false}, {Key::Tab, true}, {Key::Tab, false}})
+        engine.input().QueueKey(key, down);
+    Frames(3);
+    EXPECT_EQ(Focused(), "Play") << "two presses: two steps";
+    for (auto [key, down] : {std::pair{Key::Shift, true}, {Key::Tab, true}, {Key::Tab, false}, {Key::Shift, false}})
+        engine.input().QueueKey(key, down);
+    Frames(3);
+    EXPECT_EQ(Focused(), "Gear") << "Shift was held while Tab went down";
+}
+
 TEST_F(KeyFocusTest, ACoverTakesTheFocusAndGivesItBackWhenItGoes) {
     Press(Key::Tab);
     Press(Key::Tab);
