@@ -8,6 +8,30 @@
 #include "platform/Log.h"
 
 namespace rungle {
+namespace {
+
+/// Steps of a rounded corner's arc: enough that no chord shows at that radius.
+int ArcSegments(float radius) { return std::clamp(int(radius / 3.0f), 3, 16); }
+
+/// Walks the outline of a rounded rectangle: each corner an arc of `segments` steps, clockwise
+/// from the top right one (straight up to straight right, and so on), handing each point's arc
+/// centre and outward direction to `point`.
+template <typename Point>
+void ForEachRoundedOutlinePoint(const RectF& r, float radius, int segments, Point&& point) {
+    const Vec2 centres[4] = {{r.Right() - radius, r.y + radius},
+                             {r.Right() - radius, r.Bottom() - radius},
+                             {r.x + radius, r.Bottom() - radius},
+                             {r.x + radius, r.y + radius}};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int s = 0; s <= segments; ++s) {
+            float angle = std::numbers::pi_v<float> *
+                          (-0.5f + 0.5f * float(corner) + 0.5f * float(s) / float(segments));
+            point(centres[corner], std::cos(angle), std::sin(angle));
+        }
+    }
+}
+
+}  // namespace
 
 void DrawList::Clear() {
     vertices.clear();
@@ -123,29 +147,16 @@ void DrawList::AddRoundedRect(RectF r, float radiusPx, Rgba8 color) {
         AddRect(r, color);
         return;
     }
-    // Each corner is an arc; every outline point gets an inner vertex half a pixel inside the
-    // edge and an outer one half a pixel outside with alpha 0, so the edge fades over one pixel.
-    int segments = std::clamp(int(radius / 3.0f), 3, 16);
-    const Vec2 centres[4] = {{r.Right() - radius, r.y + radius},
-                             {r.Right() - radius, r.Bottom() - radius},
-                             {r.x + radius, r.Bottom() - radius},
-                             {r.x + radius, r.y + radius}};
+    // Every outline point gets an inner vertex half a pixel inside the edge and an outer one half
+    // a pixel outside with alpha 0, so the edge fades over one pixel.
+    const int segments = ArcSegments(radius);
     const uint32_t points = uint32_t(4 * (segments + 1));
     uint32_t first = Reserve(0, points * 2, (points - 2) * 3 + points * 6);
     Rgba8 clear = color.WithAlpha(0);
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int s = 0; s <= segments; ++s) {
-            // Corner 0 (top right) sweeps from straight up to straight right, and so on clockwise.
-            float angle = std::numbers::pi_v<float> *
-                          (-0.5f + 0.5f * float(corner) + 0.5f * float(s) / float(segments));
-            float nx = std::cos(angle), ny = std::sin(angle);
-            Vec2 c = centres[corner];
-            vertices.push_back(
-                {c.x + nx * (radius - 0.5f), c.y + ny * (radius - 0.5f), 0, 0, color});
-            vertices.push_back(
-                {c.x + nx * (radius + 0.5f), c.y + ny * (radius + 0.5f), 0, 0, clear});
-        }
-    }
+    ForEachRoundedOutlinePoint(r, radius, segments, [&](Vec2 c, float nx, float ny) {
+        vertices.push_back({c.x + nx * (radius - 0.5f), c.y + ny * (radius - 0.5f), 0, 0, color});
+        vertices.push_back({c.x + nx * (radius + 0.5f), c.y + ny * (radius + 0.5f), 0, 0, clear});
+    });
     for (uint32_t i = 1; i + 1 < points; ++i)  // the inside as a fan over the inner points
         indices.insert(indices.end(), {first, first + 2 * i, first + 2 * (i + 1)});
     for (uint32_t i = 0; i < points; ++i) {  // the fringe between inner and outer points
@@ -161,28 +172,18 @@ void DrawList::AddRoundedRing(RectF r, float radiusPx, float widthPx, Rgba8 colo
     // The inner edge follows the outer one at `width` inside it: concentric arcs, so the inner
     // corners keep a radius of their own as long as the outer radius is wider than the band.
     const float radius = std::clamp(radiusPx, width, std::min(r.w, r.h) * 0.5f);
-    const int segments = std::clamp(int(radius / 3.0f), 3, 16);
-    const Vec2 centres[4] = {{r.Right() - radius, r.y + radius},
-                             {r.Right() - radius, r.Bottom() - radius},
-                             {r.x + radius, r.Bottom() - radius},
-                             {r.x + radius, r.y + radius}};
+    const int segments = ArcSegments(radius);
     // Four vertices a point of the outline, from the outside in: clear, solid, solid, clear.
     const float radii[4] = {radius + 0.5f, radius - 0.5f, radius - width + 0.5f, radius - width - 0.5f};
     const uint32_t points = uint32_t(4 * (segments + 1));
     uint32_t first = Reserve(0, points * 4, points * 18);
     const Rgba8 clear = color.WithAlpha(0);
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int s = 0; s <= segments; ++s) {
-            float angle = std::numbers::pi_v<float> *
-                          (-0.5f + 0.5f * float(corner) + 0.5f * float(s) / float(segments));
-            float nx = std::cos(angle), ny = std::sin(angle);
-            Vec2 c = centres[corner];
-            for (int k = 0; k < 4; ++k) {
-                float d = std::max(radii[k], 0.0f);
-                vertices.push_back({c.x + nx * d, c.y + ny * d, 0, 0, (k == 0 || k == 3) ? clear : color});
-            }
+    ForEachRoundedOutlinePoint(r, radius, segments, [&](Vec2 c, float nx, float ny) {
+        for (int k = 0; k < 4; ++k) {
+            float d = std::max(radii[k], 0.0f);
+            vertices.push_back({c.x + nx * d, c.y + ny * d, 0, 0, (k == 0 || k == 3) ? clear : color});
         }
-    }
+    });
     for (uint32_t i = 0; i < points; ++i) {
         uint32_t a = first + 4 * i, b = first + 4 * ((i + 1) % points);
         for (uint32_t k = 0; k < 3; ++k)  // the three bands: outer fringe, solid, inner fringe
