@@ -13,7 +13,7 @@ namespace {
 
 using namespace std::chrono;
 
-std::string Text(year_month_day ymd) {
+std::string DateText(year_month_day ymd) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
     return buf;
@@ -27,7 +27,7 @@ bool Number(const std::string& s, size_t at, size_t length, int& out) {
 
 }  // namespace
 
-std::string DailyStats::DateOf(DateTime t) { return Text(year_month_day{floor<days>(t)}); }
+std::string DailyStats::DateOf(DateTime t) { return DateText(year_month_day{floor<days>(t)}); }
 
 std::string DailyStats::DayBefore(const std::string& date) {
     int y = 0, m = 0, d = 0;
@@ -36,7 +36,7 @@ std::string DailyStats::DayBefore(const std::string& date) {
         return {};
     const year_month_day ymd{year{y}, month{unsigned(m)}, day{unsigned(d)}};
     if (!ymd.ok()) return {};
-    return Text(year_month_day{sys_days{ymd} - days{1}});
+    return DateText(year_month_day{sys_days{ymd} - days{1}});
 }
 
 void DailyStats::NoteStarted(const std::string& date) {

@@ -13,21 +13,21 @@
 namespace rungle {
 namespace {
 
-const PointerTarget* AsTarget(const Component& c) { return dynamic_cast<const PointerTarget*>(&c); }
+const PointerTarget* FocusTarget(const Component& c) { return dynamic_cast<const PointerTarget*>(&c); }
 
-void Walk(const GameObject& object, std::vector<FocusItem>& out) {
+void CollectFocusable(const GameObject& object, std::vector<FocusItem>& out) {
     if (!object.activeSelf() || object.isDestroyed()) return;
     for (auto& c : object.components()) {
-        const PointerTarget* t = AsTarget(*c);
+        const PointerTarget* t = FocusTarget(*c);
         if (t && t->TakesFocus() && FocusOrder::Reaches(*c)) out.push_back({c.get(), FocusOrder::RectOf(*c)});
     }
-    for (auto& child : object.children()) Walk(*child, out);
+    for (auto& child : object.children()) CollectFocusable(*child, out);
 }
 
 /// How far `to` lies from `from` going that way, or infinity when it is not that way at all. The
 /// distance along the move counts once, the sideways offset three times, so a move keeps to its
 /// row or column before it jumps across.
-float Distance(const Rect& from, const Rect& to, FocusMove move) {
+float MoveDistance(const Rect& from, const Rect& to, FocusMove move) {
     const Vec2 a = from.center(), b = to.center();
     float along = 0, across = 0;
     switch (move) {
@@ -47,13 +47,13 @@ std::vector<FocusItem> FocusOrder::Collect() {
     std::vector<FocusItem> items;
     if (Engine* engine = Engine::CurrentOrNull())
         for (Scene* scene : engine->LiveScenes())
-            for (auto& top : scene->root().children()) Walk(*top, items);
+            for (auto& top : scene->root().children()) CollectFocusable(*top, items);
     SortReadingOrder(items);
     return items;
 }
 
 bool FocusOrder::Reaches(const Component& target) {
-    const PointerTarget* t = AsTarget(target);
+    const PointerTarget* t = FocusTarget(target);
     return t && target.isActiveAndEnabled() && EventSystem::HandlerAt(t->CenterPoint()) == &target;
 }
 
@@ -86,7 +86,7 @@ int FocusOrder::Step(const std::vector<FocusItem>& items, int from, FocusMove mo
     float bestDistance = std::numeric_limits<float>::infinity();
     for (int i = 0; i < n; ++i) {
         if (i == from) continue;
-        float d = Distance(items[from].rect, items[i].rect, move);
+        float d = MoveDistance(items[from].rect, items[i].rect, move);
         if (d < bestDistance) best = i, bestDistance = d;
     }
     return best;

@@ -8,34 +8,34 @@
 namespace rungle {
 namespace {
 
-FocusRingLook& Current() {
+FocusRingLook& RingLookNow() {
     static FocusRingLook look;
     return look;
 }
 
-Rect Grow(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+Rect GrowRect(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
 }  // namespace
 
-const FocusRingLook& FocusRing::Look() { return Current(); }
+const FocusRingLook& FocusRing::Look() { return RingLookNow(); }
 
-void FocusRing::SetLook(const FocusRingLook& look) { Current() = look; }
+void FocusRing::SetLook(const FocusRingLook& look) { RingLookNow() = look; }
 
 Rect FocusRing::OuterRect(const Rect& element) {
-    const FocusRingLook& l = Current();
-    return Grow(element, l.gap + 2 * l.haloWidth + l.coreWidth);
+    const FocusRingLook& l = RingLookNow();
+    return GrowRect(element, l.gap + 2 * l.haloWidth + l.coreWidth);
 }
 
 void FocusRing::Draw(DrawContext& context) {
     Component* focused = KeyFocus::Focused();
     if (!focused || !FocusOrder::Reaches(*focused)) return;
-    const FocusRingLook& l = Current();
+    const FocusRingLook& l = RingLookNow();
     const float scale = context.scaler.scale;
     const Rect outer = OuterRect(FocusOrder::RectOf(*focused));
     // The halo as one wide ring, the core over its middle.
     context.list.AddRoundedRing(context.ToWindow(outer), l.radius * scale, (2 * l.haloWidth + l.coreWidth) * scale,
                                 Rgba8::FromColor(l.halo));
-    context.list.AddRoundedRing(context.ToWindow(Grow(outer, -l.haloWidth)), (l.radius - l.haloWidth) * scale,
+    context.list.AddRoundedRing(context.ToWindow(GrowRect(outer, -l.haloWidth)), (l.radius - l.haloWidth) * scale,
                                 l.coreWidth * scale, Rgba8::FromColor(l.core));
 }
 

@@ -11,18 +11,18 @@
 namespace rungle {
 namespace {
 
-struct FocusState {
+struct KeyFocusState {
     Component* focused = nullptr;
     bool keyboard = false;
     /// Elements that lost the focus to something covering them, the latest last.
     std::vector<Component*> covered;
 };
-FocusState& State() {
-    static FocusState s;
+KeyFocusState& FocusNow() {
+    static KeyFocusState s;
     return s;
 }
 
-int IndexOf(const std::vector<FocusItem>& items, const Component* target) {
+int FocusIndexOf(const std::vector<FocusItem>& items, const Component* target) {
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i].target == target) return int(i);
     return -1;
@@ -30,11 +30,11 @@ int IndexOf(const std::vector<FocusItem>& items, const Component* target) {
 
 /// The element the focus goes back to: the latest covered one that is reachable again. Those
 /// hidden meanwhile are dropped; those still covered wait.
-Component* Uncovered(const std::vector<FocusItem>& items) {
-    auto& covered = State().covered;
+Component* UncoveredFocus(const std::vector<FocusItem>& items) {
+    auto& covered = FocusNow().covered;
     std::erase_if(covered, [](Component* c) { return !c->gameObject().activeInHierarchy(); });
     for (size_t i = covered.size(); i-- > 0;) {
-        if (IndexOf(items, covered[i]) < 0) continue;
+        if (FocusIndexOf(items, covered[i]) < 0) continue;
         Component* back = covered[i];
         covered.erase(covered.begin() + long(i), covered.end());
         return back;
@@ -42,17 +42,17 @@ Component* Uncovered(const std::vector<FocusItem>& items) {
     return nullptr;
 }
 
-void SetFocused(Component* target) { State().focused = target; }
+void SetFocused(Component* target) { FocusNow().focused = target; }
 
-void Move(FocusMove move) {
+void MoveFocus(FocusMove move) {
     auto items = FocusOrder::Collect();
-    State().keyboard = true;
-    int to = FocusOrder::Step(items, IndexOf(items, State().focused), move);
+    FocusNow().keyboard = true;
+    int to = FocusOrder::Step(items, FocusIndexOf(items, FocusNow().focused), move);
     if (to >= 0) SetFocused(items[size_t(to)].target);
 }
 
 /// Enter or Space: the press a tap would give, down, up and click at the element's centre.
-void Press(Component& target) {
+void PressAsTap(Component& target) {
     auto* t = dynamic_cast<PointerTarget*>(&target);
     if (!t) return;
     const Vec2 at = t->CenterPoint();
@@ -63,45 +63,45 @@ void Press(Component& target) {
 
 }  // namespace
 
-Component* KeyFocus::Focused() { return State().focused; }
+Component* KeyFocus::Focused() { return FocusNow().focused; }
 
-bool KeyFocus::KeyboardInUse() { return State().keyboard; }
+bool KeyFocus::KeyboardInUse() { return FocusNow().keyboard; }
 
 void KeyFocus::Focus(Component& target) {
-    State().keyboard = true;
+    FocusNow().keyboard = true;
     SetFocused(&target);
 }
 
 void KeyFocus::Clear() {
     SetFocused(nullptr);
-    State().keyboard = false;
-    State().covered.clear();
+    FocusNow().keyboard = false;
+    FocusNow().covered.clear();
 }
 
 void KeyFocus::HandleKeys(Input& input) {
     if (Input::GetKeyDown(Key::Tab)) {
-        Move(Input::GetKey(Key::Shift) ? FocusMove::Previous : FocusMove::Next);
+        MoveFocus(Input::GetKey(Key::Shift) ? FocusMove::Previous : FocusMove::Next);
         input.ConsumeKeyDown(Key::Tab);
     }
     constexpr std::pair<Key, FocusMove> ARROWS[] = {
         {Key::Up, FocusMove::Up}, {Key::Down, FocusMove::Down}, {Key::Left, FocusMove::Left}, {Key::Right, FocusMove::Right}};
     for (auto [key, move] : ARROWS) {
         if (!Input::GetKeyDown(key)) continue;
-        Move(move);
+        MoveFocus(move);
         input.ConsumeKeyDown(key);
     }
-    Component* focused = State().focused;
+    Component* focused = FocusNow().focused;
     if (!focused || !FocusOrder::Reaches(*focused)) return;
     for (Key key : {Key::Return, Key::Space}) {
         if (!Input::GetKeyDown(key)) continue;
         input.ConsumeKeyDown(key);
-        Press(*focused);
+        PressAsTap(*focused);
         return;  // one press a frame, whichever came
     }
 }
 
 void KeyFocus::AfterFrame() {
-    auto& s = State();
+    auto& s = FocusNow();
     if (s.focused && !FocusOrder::Reaches(*s.focused)) {
         // Still shown but under something new: it gets the focus back when that goes.
         if (s.focused->gameObject().activeInHierarchy()) s.covered.push_back(s.focused);
@@ -110,16 +110,16 @@ void KeyFocus::AfterFrame() {
     if (s.focused || !s.keyboard) return;
     auto items = FocusOrder::Collect();
     if (items.empty()) return;
-    Component* back = Uncovered(items);
+    Component* back = UncoveredFocus(items);
     SetFocused(back ? back : items.front().target);
 }
 
 void KeyFocus::Forget(const Component* target) {
-    auto& s = State();
+    auto& s = FocusNow();
     if (s.focused == target) s.focused = nullptr;
     std::erase(s.covered, target);
 }
 
-void KeyFocus::Reset() { State() = {}; }
+void KeyFocus::Reset() { FocusNow() = {}; }
 
 }  // namespace rungle
