@@ -1,6 +1,5 @@
 #include "presentation/FocusRingTheme.h"
 
-#include "data/AccessPrefs.h"
 #include "presentation/ThemeHandler.h"
 
 namespace rungle {
@@ -19,7 +18,7 @@ FocusRingLook FocusRingTheme::LookFor(bool dark, bool highContrast) {
 }
 
 void FocusRingTheme::Update() {
-    const FocusRingLook look = LookFor(ThemeHandler::IsDark(), AccessPrefs::HighContrast());
+    const FocusRingLook look = LookFor(ThemeHandler::IsDark(), ThemeHandler::HighContrast());
     const FocusRingLook& now = FocusRing::Look();
     if (now.core != look.core || now.halo != look.halo || now.coreWidth != look.coreWidth) FocusRing::SetLook(look);
 }

@@ -3,10 +3,9 @@
 // (plain and festive) get an ink core with a white halo, dark looks an amber core with a halo of
 // the dark page; the core stands out from every page and card of its look by far more than 3:1
 // (ink on the light pages about 14:1, amber on the dark ones 9.5:1 to 11.6:1), and the halo keeps
-// it apart from a button of the core's own darkness. High contrast takes black and white (yellow
-// on the dark side) and a thicker core: of a black and a white tone one is at least 4.5:1 against
-// any colour at all, whatever the high-contrast pages turn out to be. Knows nothing of what is
-// focused.
+// it apart from a button of the core's own darkness. High contrast takes a black core with a
+// white halo by day and a yellow one with a black halo by night, and a thicker core: 21:1 on the
+// white page, 14.7:1 on the black one and 12.5:1 on its cards. Knows nothing of what is focused.
 #include "platform/Component.h"
 #include "platform/ui/FocusRing.h"
 
