@@ -5,6 +5,7 @@
 
 #include "app/SurviveSceneChange.h"
 #include "app/UiKit.h"
+#include "data/AccessPrefs.h"
 #include "flow/GameLoader.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -42,10 +43,14 @@ void BuildLoadingScene(Scene& scene) {
     loader.AddComponent<RectTransform>().Stretch();
     auto& load = loader.AddComponent<GameLoader>();
     load.wordListHoldSec = SceneSeconds("wordListHoldSec");
-    // No theme switcher exists yet: the stored mode picks the colours, so a player in dark mode
-    // gets no white flash at every start.
+    // No theme switcher exists yet: the stored mode and contrast pick the colours, so a player in
+    // dark mode gets no white flash at every start, and one in high contrast no faint text.
     const bool dark = Prefs::GetInt(ThemeHandler::MODE_KEY, 0) == 1;
-    auto pick = [dark](unsigned light, unsigned darkColour) { return dark ? darkColour : light; };
+    const bool contrast = AccessPrefs::HighContrast();
+    auto pick = [dark, contrast](unsigned light, unsigned darkColour) {
+        const unsigned colour = dark ? darkColour : light;
+        return contrast ? HighContrast(colour) : colour;
+    };
     auto& paper = loader.AddComponent<Image>();
     paper.SetPicture("white");
     paper.color = Color::Hex(pick(PAPER, PAPER_DARK));

@@ -22,7 +22,7 @@
 namespace rungle {
 namespace {
 
-void LogEvent(const std::string& name) {
+void LogWinEvent(const std::string& name) {
     if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(name);
 }
 
@@ -134,8 +134,8 @@ void WinUI::Button_Ad() {
     MasterControl::Instance->ShowRewardedAd([](bool rewarded) {
         if (!rewarded || !Instance) return;
         const int level = GameController::Instance ? GameController::Instance->currentLevel : 0;
-        LogEvent("Ads_reward");
-        LogEvent(FireBaseManager::WithLevel("Reward_Endgame_", level));
+        LogWinEvent("Ads_reward");
+        LogWinEvent(FireBaseManager::WithLevel("Reward_Endgame_", level));
         Instance->adWatched = true;
         Instance->FollowAdOffer();
         if (Instance->rewardText) Instance->rewardText->SetText("+" + std::to_string(2 * Instance->Earned()));
