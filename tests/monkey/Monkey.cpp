@@ -120,10 +120,13 @@ void Monkey::TapSomething() {
 void Monkey::PressKey() {
     ++figures_.keys;
     const int roll = int(random_() % 100);
-    if (roll < 70) Send(std::string("key ") + char('a' + random_() % 26));
-    else if (roll < 82) Send("key return");
-    else if (roll < 94) Send("key backspace");
-    else Send("key escape");
+    static const char* const FOCUS_KEYS[] = {"key tab", "key shift+tab", "key up", "key down", "key left", "key right"};
+    if (roll < 62) Send(std::string("key ") + char('a' + random_() % 26));
+    else if (roll < 74) Send("key return");
+    else if (roll < 84) Send("key backspace");
+    else if (roll < 88) Send("key escape");
+    else if (roll < 91) Send("key space");
+    else Send(FOCUS_KEYS[random_() % 6]);  // the keyboard focus: moves it, and Enter then presses what it is on
 }
 
 bool Monkey::TypeNextWord() {

@@ -1,8 +1,9 @@
 #pragma once
 // Monkey: plays the game at random through the headless driver — taps anywhere on the canvas,
-// more often on the buttons there are, letter keys, Enter, Backspace, Escape, a few frames of
-// waiting, now and then a restart — and, every so often, types a shortest chain to the end word
-// so that wins and the win screen are reached too. Every action is a driver command line, so a
+// more often on the buttons there are, letter keys, Enter, Backspace, Escape, Space, the focus
+// keys (Tab, Shift+Tab, the arrows), a few frames of waiting, now and then a restart — and,
+// every so often, types a shortest chain to the end word so that wins and the win screen are
+// reached too. Every action is a driver command line, so a
 // run is repeated exactly by its seed, and can be written out as a driver script to replay.
 // Knows the game only to read it: the puzzle's words and which panels are shown.
 #include <cstdint>
