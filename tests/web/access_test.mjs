@@ -1,11 +1,13 @@
 // Playing for everyone in phone-shaped Chromium by touch: with the system asking for reduced
 // motion a refused word does not shake its row and the win's coins do not fly, and the page's
-// hidden live region says each warning, each accepted word and the win. Needs a built bundle,
+// hidden live region says each warning, each accepted word and the win; the high-contrast switch
+// turns the board at once and is kept over a reload. Needs a built bundle,
 // Chromium and playwright-core; skips with one line when any is missing.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
+import path from 'node:path';
 
-import { field, loadPlaywright, missingForBrowser, openOnLevelOne, tap, waitActive } from './harness.mjs';
+import { field, loadPlaywright, missingForBrowser, openOnLevelOne, tap, waitActive, waitField } from './harness.mjs';
 
 const chromium = await loadPlaywright();
 const missing = missingForBrowser(chromium, 'web accessibility test');
@@ -53,5 +55,41 @@ describe(`accessibility on ${DEVICE}`, { skip: missing ?? false }, () => {
     assert.equal(await field(page, 'CoinAddEffectUI', 'inFlight'), 0);
     assert.deepEqual(seen.errors, []);
     assert.deepEqual(seen.warnings.filter((w) => !EXPECTED_WARNINGS.some((re) => re.test(w))), []);
+  });
+});
+
+describe(`high contrast on ${DEVICE}`, { skip: missing ?? false }, () => {
+  let server, browser, page, seen;
+  before(async () => {
+    ({ server, browser, page, seen } = await openOnLevelOne(chromium, DEVICE));
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+  });
+
+  test('the switch turns the board at once by touch, and the look is back after a reload', async () => {
+    const BOARD = 'Canvas/PanelManager/GameUI/Board/Chain/Content/Row';
+    await submit(page, 'mitt');
+    await waitField(page, BOARD + '/Box1', 'picture', 'BoxCorrect');
+    await tap(page, 'Canvas/PanelManager/GameUI/Button_Setting');
+    await waitActive(page, 'SettingUI');
+    await page.waitForTimeout(600);
+    await tap(page, 'Canvas/PanelManager/SettingUI/Card/Top/Button_Accessibility');
+    await waitActive(page, 'AccessibilityUI');
+    await page.waitForTimeout(600);
+    await tap(page, 'Button_Contrast');
+    await waitField(page, BOARD + '/Box1', 'picture', 'BoxCorrectContrast');
+    assert.equal(await field(page, 'Canvas/PanelManager/GameUI', 'color'), '#FFFFFFFF');
+    assert.equal(await field(page, 'Canvas/PanelManager/GameUI/KeyBoard/Key_Q', 'outline'), 'tile_ring');
+    if (process.env.RUNGLE_WEB_SHOTS) await page.screenshot({ path: path.join(process.env.RUNGLE_WEB_SHOTS, 'web-contrast-access.png') });
+    await page.reload();
+    await waitActive(page, 'HomeUI', 30000);
+    assert.equal(await field(page, 'Canvas/PanelManager/HomeUI', 'color'), '#FFFFFFFF');
+    assert.equal(await field(page, 'Canvas/PanelManager/HomeUI/Button_PlayNow', 'outline'), 'pill_ring');
+    await tap(page, 'Button_PlayNow');
+    await waitField(page, BOARD + '/Box1', 'picture', 'BoxCorrectContrast', 10000);
+    if (process.env.RUNGLE_WEB_SHOTS) await page.screenshot({ path: path.join(process.env.RUNGLE_WEB_SHOTS, 'web-contrast-gameplay.png') });
+    assert.deepEqual(seen.errors, []);
   });
 });
