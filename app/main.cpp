@@ -70,5 +70,6 @@ int main(int argc, char** argv) {
     };
     hooks.needsRedraw = [&] { return ui.needsRedraw(); };
     hooks.pump = [] { return DesktopNotifier::Pump(); };
+    hooks.pumpEverySec = [] { return DesktopNotifier::Showing() ? DesktopNotifier::kPumpSec : 0.0; };
     return RunDesktop(hooks, Files::DataFolder());
 }

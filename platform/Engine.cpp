@@ -274,8 +274,8 @@ void Engine::RunStarts(const std::vector<Component*>& components) {
     }
 }
 
-void Engine::Frame(float realDtSec) {
-    Time::Advance(realDtSec);
+void Engine::Frame(double realDtSec, double plannedSleepSec) {
+    Time::Advance(realDtSec, plannedSleepSec);
     requested_ = FrameWait::Event();
     input_.BeginFrame([](const PointerEvent& e) { EventSystem::Dispatch(e); });
     KeyFocus::HandleKeys(input_);
@@ -343,6 +343,14 @@ FrameWait Engine::NextFrameWait() const {
         if (!posted_.empty()) return FrameWait::Now();
     }
     return sequences_.NextWait().Sooner(tasks_.NextWait()).Sooner(requested_);
+}
+
+bool Engine::CountDown(float& leftSec) {
+    if (leftSec <= 0) return false;
+    leftSec -= Time::deltaTime();
+    if (leftSec <= 0) return false;
+    Current().RequestFrame(FrameWait::AfterGameSeconds(leftSec));
+    return true;
 }
 
 void Engine::AtEndOfFrame(std::function<void()> work) { endOfFrame_.push_back(std::move(work)); }

@@ -50,8 +50,10 @@ public:
     /// live scenes; a single name with no '/' is looked for anywhere. Null when not found.
     GameObject* FindObject(std::string_view path) const;
 
-    /// Runs one frame of `realDtSec` seconds of real time.
-    void Frame(float realDtSec);
+    /// Runs one frame of `realDtSec` seconds of real time, of which `plannedSleepSec` went by in a
+    /// sleep the loop planned on NextFrameWait: that part counts in full, the rest at most
+    /// Time::kMaxDeltaSec (see Time::Advance).
+    void Frame(double realDtSec, double plannedSleepSec = 0);
 
     /// Runs `work` on the main thread in the posted-work step of the next frame. Thread-safe.
     void Post(std::function<void()> work);
@@ -65,19 +67,17 @@ public:
     /// the earliest timed wait of a sequence or task, in real seconds after the start of the
     /// last frame (game-time waits divided by the time scale; none while it is 0). Event:
     /// nothing is due until input or posted work comes.
-    /// A component with a timer of its own asks for its frame with RequestFrame. Those that
-    /// still only poll in Update (game-time gates such as the interstitial spacing) are not
-    /// seen here: a loop that sleeps wakes at least every kMaxIdleSec whatever the answer.
+    /// A component with a timer of its own asks for its frame with RequestFrame (CountDown does
+    /// it for a countdown), so a loop may sleep for as long as this says.
     FrameWait NextFrameWait() const;
     /// Asks for a frame no later than `wait`: a banner that hides in two seconds, a label that
     /// redraws each second, a key that repeats while held. Called from Update (or later in the
     /// frame); holds until the next frame starts, so a component asks again each frame while it
     /// still waits. Main thread only.
     void RequestFrame(FrameWait wait) { requested_ = requested_.Sooner(wait); }
-    /// The longest a loop sleeps between frames: about three wake-ups a second, and under
-    /// Time::kMaxDeltaSec with room for a timer's lateness, so no sleep loses game time to the
-    /// frame-time cap. A polled timer or label is late by up to this much on an idle screen.
-    static constexpr double kMaxIdleSec = 0.3;
+    /// Counts a game-time timer down by this frame's delta and, while time is left, asks for the
+    /// frame it runs out in. True while it still runs. A timer at 0 or less stays put.
+    static bool CountDown(float& leftSec);
     /// Called by Post on the posting thread, so a loop asleep until an event wakes for the work.
     /// A plain function, set once by the backend; it outlives engines.
     static void SetWakeHook(void (*wake)()) { wakeHook_.store(wake); }

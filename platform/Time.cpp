@@ -13,9 +13,13 @@ void Time::Reset() {
     targetFrameRate_ = 60;
 }
 
-void Time::Advance(float realDtSec) {
-    // A long stall (a debugger, a suspended laptop) must not fast-forward the game by minutes.
-    float dt = std::clamp(realDtSec, 0.0f, kMaxDeltaSec);
+void Time::Advance(double realDtSec, double plannedSec) {
+    // A long stall (a debugger, a window held by its title bar) must not fast-forward the game by
+    // minutes; a sleep the loop chose because nothing was due loses none of its time, or the timers
+    // it slept for would come out late and the game clock would fall behind the real one.
+    const double real = realDtSec >= 0 ? realDtSec : 0;  // NaN too: no time
+    const double planned = std::clamp(plannedSec >= 0 ? plannedSec : 0, 0.0, real);
+    const float dt = float(planned + std::min(real - planned, double(kMaxDeltaSec)));
     unscaledDeltaTime_ = dt;
     deltaTime_ = dt * timeScale_;
     unscaledTime_.store(unscaledTime_.load(std::memory_order_relaxed) + dt, std::memory_order_relaxed);

@@ -9,7 +9,8 @@ namespace rungle {
 
 class Time {
 public:
-    /// Seconds of game time of this frame (real delta × timeScale, real delta capped at 1/3 s).
+    /// Seconds of game time of this frame (real delta × timeScale). The real delta counts in full
+    /// the part the loop spent in a sleep it planned; the rest is capped at kMaxDeltaSec.
     static float deltaTime() { return deltaTime_; }
     /// Seconds of real time of this frame, capped like deltaTime but not scaled.
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
@@ -38,7 +39,9 @@ public:
 private:
     friend class Engine;
     static void Reset();
-    static void Advance(float realDtSec);
+    /// `plannedSec` of `realDtSec` went by in a sleep the loop planned (until the next frame due,
+    /// input or posted work): counted in full. The rest (a long frame, a stall) is capped.
+    static void Advance(double realDtSec, double plannedSec = 0);
 
     static inline float deltaTime_ = 0;
     static inline float unscaledDeltaTime_ = 0;

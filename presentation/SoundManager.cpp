@@ -10,6 +10,7 @@
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioPlayer.h"
 #include "presentation/AudioType.h"
@@ -64,7 +65,7 @@ void SoundManager::Start() {
 }
 
 void SoundManager::Update() {
-    if (timerCoinSingle > 0) timerCoinSingle -= Time::deltaTime();
+    Engine::CountDown(timerCoinSingle);
 }
 
 void SoundManager::FetchData() {

@@ -7,6 +7,7 @@
 #include "data/DailyStats.h"
 #include "flow/DailyLadder.h"
 #include "flow/GameController.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
@@ -145,10 +146,12 @@ void DailyUI::Update() {
     const bool waiting = preparingObj && preparingObj->activeSelf() && !daily->IsMissing();
     if (daily->Today() != shownDate_ || (waiting && daily->TodaysLadder())) {
         Refresh();
-        return;
+    } else {
+        redrawSec_ -= Time::unscaledDeltaTime();
+        if (redrawSec_ <= 0) RefreshCountdown();
     }
-    redrawSec_ -= Time::unscaledDeltaTime();
-    if (redrawSec_ <= 0) RefreshCountdown();
+    // The next second on the countdown, which also notices the new day on an idle screen.
+    Engine::Current().RequestFrame(FrameWait::In(redrawSec_));
 }
 
 std::string DailyUI::ShareText() const {

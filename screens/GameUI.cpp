@@ -7,7 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/BoosterButton.h"
 #include "presentation/SoundManager.h"
@@ -60,7 +60,7 @@ void GameUI::SetupBoosterButton() {
 }
 
 void GameUI::Update() {
-    if (delayTimer > 0) delayTimer -= Time::deltaTime();
+    Engine::CountDown(delayTimer);
     const bool daily = GameController::Instance && GameController::Instance->isDaily;
     const bool random = LevelManager::Instance && LevelManager::Instance->isRandom && !daily;
     if (randomTag && randomTag->activeSelf() != random) randomTag->SetActive(random);

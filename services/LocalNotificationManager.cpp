@@ -84,11 +84,19 @@ void LocalNotificationManager::Set(int id, int delayMin, const std::string& titl
               Converter::DateToString(fire, "dd/MM/yyyy HH:mm:ss"));
     ScheduledNotification n{id, PACKAGE_ID, title, message, LocalClock::ToUnixMs(fire) / 1000};
     if (!Notifications::Schedule(n)) Log::Error(Format("notify: notification %d is not saved", id));
+    ScheduleChanged();
 }
 
 void LocalNotificationManager::Cancel(int id) {
     (void)id;
     if (!Notifications::CancelAllScheduled()) Log::Error("CANCEL ERROR 4104124");
+    ScheduleChanged();
+}
+
+void LocalNotificationManager::ScheduleChanged() {
+    // The next frame looks again: an idle screen sleeps until the soonest one, which may be this.
+    deliverTimerSec_ = 0;
+    if (Engine* engine = Engine::CurrentOrNull()) engine->RequestFrame(FrameWait::Now());
 }
 
 void LocalNotificationManager::CancelAll() {

@@ -54,6 +54,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    void ScheduleChanged();
     float deliverTimerSec_ = 0;
     /// When the soonest scheduled notification is due, on the real clock; -1 for none.
     double nextFireRealSec_ = -1;

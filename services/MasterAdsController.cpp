@@ -91,6 +91,8 @@ void MasterAdsController::LoadRule() {
 
 void MasterAdsController::OnInitComnpleted() {
     isInit = true;
+    // Called from the adapter's sequence, after this frame's Update: the next frame loads.
+    Engine::Current().RequestFrame(FrameWait::Now());
     if (Prefs::GetInt(PrefKeys::OPEN_AD_REMOTE_NEW, 0) != 0 && Prefs::GetInt(PrefKeys::OPEN_AD, 0) != 0)
         openAd = useOpenAds ? OpenAdState::Pending : OpenAdState::Off;
 }
@@ -148,7 +150,7 @@ void MasterAdsController::Update() {
         ShowBanner();
         isInit = false;
     }
-    if (interstitialTimer > 0) interstitialTimer -= Time::deltaTime();
+    Engine::CountDown(interstitialTimer);
     if (openAd == OpenAdState::Pending && GameLoader::IsLoadingDone() && ShowOpenAds()) openAd = OpenAdState::Off;
     UpdateBanner();
     UpdateInterstitial();
@@ -159,6 +161,7 @@ void MasterAdsController::UpdateBanner() {
     if (banner != BannerState::Retrying) return;
     if (bannerAdWaitTime < timeDelayBanner) {
         bannerAdWaitTime += Time::deltaTime();
+        Engine::Current().RequestFrame(FrameWait::AfterGameSeconds(timeDelayBanner - bannerAdWaitTime));
         return;
     }
     Log::Info("Check show banner");
@@ -187,6 +190,7 @@ void MasterAdsController::UpdateReward() {
     if (!currentLoadedRewardCtr) {
         if (rewardedAdWaitTime <= REWARD_WAIT_SEC) {
             rewardedAdWaitTime += Time::deltaTime();
+            Engine::Current().RequestFrame(FrameWait::AfterGameSeconds(REWARD_WAIT_SEC - rewardedAdWaitTime));
             return;
         }
         rewardedAdWaitTime = 0;

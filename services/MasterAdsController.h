@@ -30,7 +30,7 @@ public:
     float timeDelayBanner = 4;
     float bannerAdWaitTime = 0;
     float rewardedAdWaitTime = 0;
-    /// Set by an adapter's initialisation (any thread); the next update loads the first units.
+    /// Set by an adapter's initialisation (on the main thread); the next update loads the first units.
     bool isInit = false;
     bool useOpenAds = false;  ///< a scene setting
 

@@ -8,6 +8,7 @@
 #include "flow/GameController.h"
 #include "flow/GamePlayManager.h"
 #include "platform/Application.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -21,7 +22,11 @@
 namespace rungle {
 
 void GameplayStarter::Update() {
-    if (started_ || !WordController_Custom::isLoaded.load(std::memory_order_acquire) || !LevelManager::Instance) return;
+    if (started_) return;
+    if (!WordController_Custom::isLoaded.load(std::memory_order_acquire) || !LevelManager::Instance) {
+        Engine::Current().RequestFrame(FrameWait::Now());  // a wait of a few frames
+        return;
+    }
     started_ = true;
     if (GameController::Instance) GameController::Instance->currentLevel = level;
     (void)LevelManager::Instance->SetUp(level, 0);

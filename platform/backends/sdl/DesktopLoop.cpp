@@ -148,19 +148,35 @@ void WakeLoop() {
     SDL_PushEvent(&e);  // thread-safe; a full queue wakes the loop anyway
 }
 
+/// SDL_WaitEventTimeout's "until an event" and its longest timed wait (a day: past it the
+/// milliseconds would not fit).
+constexpr int kUntilEvent = -1;
+constexpr double kLongestWaitSec = 24 * 3600;
+
 /// Milliseconds to sleep for events before the next frame, `sinceFrameSec` after the last one
-/// began. A picture that changes is presented every frame (the present waits for the display);
-/// otherwise the loop runs no faster than the target frame rate, sleeps until the engine's next
-/// timed wait or, with nothing due, until an event, and wakes at least every kMaxIdleSec for the
-/// components that poll in Update.
+/// began; kUntilEvent when nothing is due. A picture that changes is presented every frame (the
+/// present waits for the display); otherwise the loop runs no faster than the target frame rate
+/// and sleeps until the engine's next timed wait or, with nothing due, until an event.
 int SleepMs(bool redrawing, const FrameWait& next, double sinceFrameSec) {
     if (redrawing) return 0;
+    if (next.kind == FrameWait::Kind::Event) return kUntilEvent;
     double frameSec = 1.0 / std::max(1, Time::targetFrameRate());
-    double untilSec = next.kind == FrameWait::Kind::Now  ? frameSec
-                      : next.kind == FrameWait::Kind::At ? std::max(frameSec, next.inSec)
-                                                         : Engine::kMaxIdleSec;
-    untilSec = std::min(untilSec, Engine::kMaxIdleSec) - sinceFrameSec;
+    double untilSec = next.kind == FrameWait::Kind::Now ? frameSec : std::max(frameSec, next.inSec);
+    untilSec = std::min(untilSec, kLongestWaitSec) - sinceFrameSec;
     return untilSec > 0 ? int(std::ceil(untilSec * 1000)) : 0;
+}
+
+/// Waits for the first event of the next frame for `waitMs` (kUntilEvent: for as long as it
+/// takes); the seconds slept, which the frame counts in full, go to `sleptSec`.
+bool WaitForEvent(SDL_Event& e, int waitMs, double tickSec, double& sleptSec) {
+    sleptSec = 0;
+    if (waitMs == 0) return SDL_PollEvent(&e) != 0;
+    Uint64 before = SDL_GetPerformanceCounter();
+    bool got = waitMs == kUntilEvent ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, waitMs) != 0;
+    sleptSec = double(SDL_GetPerformanceCounter() - before) * tickSec;
+    // A timed wait that overslept (the process was stopped meanwhile) counts only as planned.
+    if (waitMs != kUntilEvent) sleptSec = std::min(sleptSec, waitMs / 1000.0);
+    return got;
 }
 
 /// SDL's own log messages go to our log (information), not to stderr.
@@ -217,8 +233,12 @@ int RunDesktop(const DesktopHooks& hooks, const std::string& dataFolder) {
         SDL_Event e;
         // Idle: sleep until an event comes or the engine has something due.
         double sinceFrameSec = double(SDL_GetPerformanceCounter() - last) * tickSec;
-        int waitMs = SleepMs(redrawing, redrawing ? FrameWait::Now() : Engine::Current().NextFrameWait(), sinceFrameSec);
-        bool gotEvent = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) != 0 : SDL_PollEvent(&e) != 0;
+        FrameWait next = redrawing ? FrameWait::Now() : Engine::Current().NextFrameWait();
+        if (double pumpSec = hooks.pumpEverySec ? hooks.pumpEverySec() : 0; pumpSec > 0)
+            next = next.Sooner(FrameWait::In(pumpSec));
+        int waitMs = SleepMs(redrawing, next, sinceFrameSec);
+        double sleptSec = 0;
+        bool gotEvent = WaitForEvent(e, waitMs, tickSec, sleptSec);
         int w, h, winW, winH;
         SDL_GetRendererOutputSize(renderer, &w, &h);
         SDL_GetWindowSize(window, &winW, &winH);
@@ -241,9 +261,9 @@ int RunDesktop(const DesktopHooks& hooks, const std::string& dataFolder) {
             SDL_RaiseWindow(window);
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        float dt = float(double(now - last) * tickSec);
+        double dt = double(now - last) * tickSec;
         last = now;
-        Engine::Current().Frame(dt);
+        Engine::Current().Frame(dt, sleptSec);
         // An idle screen is not drawn again: its picture is built and found unchanged.
         bool changed = !hooks.prepare || hooks.prepare(w, h);
         if (drawn && !changed && !exposed) continue;

@@ -4,7 +4,7 @@
 // turned into engine input, one engine frame per displayed frame with the real frame time, and
 // drawing through the engine's render hook. An idle screen costs almost nothing: while nothing
 // asks for a redraw the loop sleeps on SDL events until the engine's next frame is due
-// (Engine::NextFrameWait), at most Engine::kMaxIdleSec.
+// (Engine::NextFrameWait) or, with nothing due, until input or posted work comes.
 #include <functional>
 #include <string>
 
@@ -25,6 +25,9 @@ struct DesktopHooks {
     /// Outside events handled once a frame (the notification daemon); true brings the window
     /// forward.
     std::function<bool()> pump;
+    /// Seconds between pumps while the pump waits for something no window event announces (a
+    /// click on a notification on the desktop); 0 while it waits for nothing.
+    std::function<double()> pumpEverySec;
 };
 
 /// Runs until the window closes; the window's size and place are kept in `dataFolder`. Returns

@@ -13,6 +13,7 @@ DesktopNotifier::DesktopNotifier() {
 
 DesktopNotifier::~DesktopNotifier() {
     for (void* n : shown_) g_object_unref(G_OBJECT(n));
+    showing_ = false;
     if (ready_) notify_uninit();
 }
 
@@ -32,6 +33,7 @@ bool DesktopNotifier::Show(const ScheduledNotification& n) {
         return false;
     }
     shown_.push_back(note);
+    showing_ = true;
     return true;
 }
 
@@ -57,6 +59,7 @@ void DesktopNotifier::CloseAll() {
         g_object_unref(G_OBJECT(note));
     }
     shown_.clear();
+    showing_ = false;
 }
 
 }  // namespace rungle

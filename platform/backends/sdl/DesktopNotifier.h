@@ -21,6 +21,10 @@ public:
     /// Handles what the daemon sent meanwhile (clicks on our notifications), without waiting;
     /// called once a frame. True when one was clicked since the last call.
     static bool Pump();
+    /// True while one of ours is on the desktop: its click comes over the session bus, which the
+    /// window's event wait does not see, so the loop pumps every kPumpSec meanwhile.
+    static bool Showing() { return showing_; }
+    static constexpr double kPumpSec = 0.5;
     /// The body as the daemon reads it: the notification protocol takes bodies as markup, so
     /// "&", "<", ">", '"' and "'" are written as entities and a text shows as written.
     static std::string BodyMarkup(std::string_view text) {
@@ -42,6 +46,7 @@ public:
 private:
     static void OnClicked(void* note, char* action, void* shown);
     static inline bool clicked_ = false;
+    static inline bool showing_ = false;
     bool ready_ = false;
     std::vector<void*> shown_;  ///< NotifyNotification objects, released in CloseAll
 };

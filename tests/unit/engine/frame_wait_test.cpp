@@ -17,11 +17,7 @@ public:
 class Countdown : public ComponentOf<Countdown> {
 public:
     float leftSec = 0;
-    void Update() override {
-        if (leftSec <= 0) return;
-        leftSec -= Time::deltaTime();
-        if (leftSec > 0) Engine::Current().RequestFrame(FrameWait::AfterGameSeconds(leftSec));
-    }
+    void Update() override { Engine::CountDown(leftSec); }
 };
 
 Sequence GameWait(float sec) { co_await WaitSeconds(sec); }

@@ -26,6 +26,29 @@ TEST_F(EngineTest, FixedStepsFollowGameTimeForShortAndLongFrames) {
     }
 }
 
+// A loop that slept because nothing was due tells the frame how long it slept: that part counts in
+// full (the timers it slept for, and the game clock, keep pace with real time); the rest of the
+// frame's time is a stall and still counts one third of a second at most.
+TEST_F(EngineTest, APlannedSleepCountsInFullAndAStallStaysCapped) {
+    struct Case {
+        double realSec, plannedSec, creditedSec;
+    } cases[] = {
+        {0.05, 0, 0.05},      // an ordinary frame
+        {5, 0, 1.0 / 3},      // a stall of five seconds
+        {30, 30, 30},         // a sleep until the interstitial spacing ends
+        {30.2, 30, 30.2},     // the sleep and a short frame's work
+        {40, 30, 30 + 1.0 / 3},  // the sleep, then a stall (a debugger) before the frame
+        {2, 9, 2},            // a claimed sleep longer than the frame is only the frame
+        {-1, 0, 0},           // a clock that went back
+    };
+    for (const auto& c : cases) {
+        const double before = Time::time();
+        engine.Frame(c.realSec, c.plannedSec);
+        EXPECT_NEAR(Time::deltaTime(), c.creditedSec, 1e-5) << c.realSec << " s with " << c.plannedSec << " planned";
+        EXPECT_NEAR(Time::time() - before, c.creditedSec, 1e-5);
+    }
+}
+
 // A time scale of 1e9 asks for 1.6e7 s of fixed steps a frame; a float accumulator that large never
 // shrinks by 0.02, so the frame looped for ever. A frame catches up 10 s at most.
 TEST_F(EngineTest, AHugeTimeScaleEndsTheFrameWithBoundedFixedSteps) {
