@@ -16,6 +16,9 @@
 #include "platform/Prefs.h"
 #include "platform/backends/headless/Screenshot.h"
 #include "platform/render/DrawList.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FocusOrder.h"
+#include "platform/ui/KeyFocus.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiResources.h"
 #include "puzzle/Rungle_GameplayController.h"
@@ -67,28 +70,63 @@ void BM_HomeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_LevelFrame(benchmark::State& state) {
-    BootedGame game;
+/// Level 1 with one word played (by a hint) and a letter typed on the next row; false (and the
+/// benchmark skipped) when the game did not get there.
+bool StartLevel(benchmark::State& state, BootedGame& game) {
     Prefs::SetInt("TUT_FIRST", 1);  // no how-to-play popup over the board
     if (HomeUI::Instance) HomeUI::Instance->Button_PlayNow();
     game.Frames(60);
-    // One word played (by a hint) and a letter typed on the next row.
     auto* puzzle = Rungle_GameplayController::Instance;
     if (!puzzle || !GameController::Instance || GameController::Instance->currentLevel != 1) {
         state.SkipWithError("the level did not start");
-        return;
+        return false;
     }
     puzzle->Hint();  // plays the first word of a shortest chain
     game.Frames(10);
     if (puzzle->currentWordIndex != 1) {
         state.SkipWithError("the word was not played");
-        return;
+        return false;
     }
     puzzle->OnCharacterClick('e');
     game.Frames(60);
-    MeasureFrames(state, game);
+    return true;
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+    BootedGame game;
+    if (StartLevel(state, game)) MeasureFrames(state, game);
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+/// The same frame with the keyboard focus on the Hint button: what keeping the focus (a hit test
+/// at its centre) and drawing its ring add to a frame.
+void BM_LevelFrameFocused(benchmark::State& state) {
+    BootedGame game;
+    if (!StartLevel(state, game)) return;
+    GameObject* hint = game.app.engine().FindObject("Button_Hint");
+    Button* button = hint ? hint->GetComponent<Button>() : nullptr;
+    if (!button) {
+        state.SkipWithError("no Hint button");
+        return;
+    }
+    KeyFocus::Focus(*button);
+    MeasureFrames(state, game);
+}
+BENCHMARK(BM_LevelFrameFocused)->Unit(benchmark::kMicrosecond);
+
+/// One Tab or arrow on the level screen: every element a tap could press there, in reading order.
+void BM_FocusOrderOnLevel(benchmark::State& state) {
+    BootedGame game;
+    if (!StartLevel(state, game)) return;
+    size_t count = 0;
+    for (auto _ : state) {
+        auto items = FocusOrder::Collect();
+        count = items.size();
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.counters["elements"] = double(count);
+}
+BENCHMARK(BM_FocusOrderOnLevel)->Unit(benchmark::kMicrosecond);
 
 /// A headless screenshot of the level at 1080×1920, as a driver script under the tests takes it
 /// (screenshotPng=fast): draw list, rasterising and the PNG file. The _SmallFile variant writes

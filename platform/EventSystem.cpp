@@ -18,7 +18,7 @@ PointerState& State() {
 void Walk(const GameObject& object, Vec2 p, Component*& hit) {
     if (!object.activeSelf() || object.isDestroyed()) return;
     for (auto& c : object.components())
-        if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && t->HitTest(p)) hit = c.get();
+        if (auto* t = ComponentCast<PointerTarget>(c.get()); t && t->HitTest(p)) hit = c.get();
     for (auto& child : object.children()) Walk(*child, p, hit);
 }
 
@@ -35,11 +35,11 @@ Component* HandlerFor(Component* hit) {
     if (!hit) return nullptr;
     for (GameObject* o = &hit->gameObject(); o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && t->HandlesPointer()) return c.get();
+            if (auto* t = ComponentCast<PointerTarget>(c.get()); t && t->HandlesPointer()) return c.get();
     return nullptr;
 }
 
-PointerTarget* AsTarget(Component* c) { return dynamic_cast<PointerTarget*>(c); }
+PointerTarget* AsTarget(Component* c) { return ComponentCast<PointerTarget>(c); }
 
 }  // namespace
 

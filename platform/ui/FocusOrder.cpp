@@ -13,7 +13,9 @@
 namespace rungle {
 namespace {
 
-const PointerTarget* FocusTarget(const Component& c) { return dynamic_cast<const PointerTarget*>(&c); }
+const PointerTarget* FocusTarget(const Component& c) {
+    return ComponentCast<const PointerTarget>(const_cast<Component*>(&c));
+}
 
 void CollectFocusable(const GameObject& object, std::vector<FocusItem>& out) {
     if (!object.activeSelf() || object.isDestroyed()) return;

@@ -28,7 +28,7 @@ Rect FocusRing::OuterRect(const Rect& element) {
 
 void FocusRing::Draw(DrawContext& context) {
     Component* focused = KeyFocus::Focused();
-    if (!focused || !FocusOrder::Reaches(*focused)) return;
+    if (!focused) return;  // the frame's end checked that it is still reachable
     const FocusRingLook& l = RingLookNow();
     const float scale = context.scaler.scale;
     const Rect outer = OuterRect(FocusOrder::RectOf(*focused));

@@ -53,7 +53,7 @@ void MoveFocus(FocusMove move) {
 
 /// Enter or Space: the press a tap would give, down, up and click at the element's centre.
 void PressAsTap(Component& target) {
-    auto* t = dynamic_cast<PointerTarget*>(&target);
+    auto* t = ComponentCast<PointerTarget>(&target);
     if (!t) return;
     const Vec2 at = t->CenterPoint();
     Engine::Guard(target, "OnPointerDown", [&] { t->OnPointerDown(at); });
