@@ -1,7 +1,10 @@
 #include "app/MainScreens.h"
 #include "app/SwitchRow.h"
 #include "app/UiKit.h"
+#include "data/AccessPrefs.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -23,6 +26,28 @@ SwitchButton& Switch(GameObject& card, const std::string& name, const std::strin
     return button;
 }
 
+/// "Text size" and its three segments under it, "100 %" to "130 %"; the chosen one is filled.
+void TextSizeRow(GameObject& card, AccessibilityUI& access, float y) {
+    AddLabel(card, "TextSizeCaption", "Text size", {-130, y}, {500, 120}, 60).hAlign = HAlign::Left;
+    for (size_t i = 0; i < AccessPrefs::TEXT_SIZES.size(); ++i) {
+        const int percent = AccessPrefs::TEXT_SIZES[i];
+        const std::string caption = std::to_string(percent) + " %";
+        Button& button = AddButton(card, "Button_TextSize" + std::to_string(percent), {(float(i) - 1) * 250, y - 125},
+                                   {230, 110}, CARD, CARD_DARK, [&access, percent] { access.Button_TextSize(percent); });
+        button.targetGraphic->color.a = 0;  // the looks below draw the segment
+        GameObject& on = Box(button.gameObject(), "On", {0, 0}, {230, 110});
+        Paint(on, "tile", ACCENT, ACCENT);
+        AddLabel(on, "Text", caption, {0, 0}, {210, 110}, 52, 0xFFFFFF, 0xFFFFFF);
+        GameObject& off = Box(button.gameObject(), "Off", {0, 0}, {230, 110});
+        Paint(off, "tile", SOFT, SOFT_DARK);
+        AddLabel(off, "Text", caption, {0, 0}, {210, 110}, 52);
+        auto& segment = button.gameObject().AddComponent<SwitchButton>();
+        segment.deactiveObj = &on;  // shown while chosen
+        segment.activeObj = &off;
+        access.buttonTextSizes[i] = &segment;
+    }
+}
+
 }  // namespace
 
 void BuildAccessibilityUI(GameObject& manager) {
@@ -30,7 +55,7 @@ void BuildAccessibilityUI(GameObject& manager) {
     auto& access = panel.AddComponent<AccessibilityUI>();
     PopupAnimator(panel);
     // Over the settings, whose card shows dimmed around it.
-    GameObject& card = PopupCard(panel, {860, 840}, {0, 40});
+    GameObject& card = PopupCard(panel, {860, 1120}, {0, 40});
 
     GameObject& top = Box(card, "Top", {0, 0}, {860, 10});
     auto& topRt = *top.GetComponent<RectTransform>();
@@ -48,6 +73,7 @@ void BuildAccessibilityUI(GameObject& manager) {
     access.buttonContrast =
         &Switch(top, "Button_Contrast", "High contrast", -680, [&access] { access.Button_Contrast(); });
     AddLabel(top, "ContrastNote", "Stronger colours, tiles with borders", {0, -775}, {700, 60}, 40, MUTED, MUTED_DARK);
+    TextSizeRow(top, access, -880);
     panel.SetActive(false);
 }
 

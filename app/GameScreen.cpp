@@ -23,8 +23,10 @@ BoosterButton& Booster(GameObject& button, int price) {
     auto& view = button.AddComponent<BoosterButton>();
     if (GameObject* caption = button.Find("Caption")) {
         auto* rt = caption->GetComponent<RectTransform>();
-        // Left of centre, so the count badge in the corner never touches the caption's last letter.
+        // Left of centre, so the count badge in the corner never touches the caption's last letter;
+        // no wider than the room left of the badge, so a larger text size keeps clear of it too.
         rt->anchoredPosition = {-18, 14};
+        rt->sizeDelta.x = 160;
         caption->GetComponent<Text>()->fontSize = 52;
     }
     GameObject& own = Box(button, "OwnPart", {86, 50}, {60, 60});

@@ -137,6 +137,8 @@ Rungle_Item& Row(GameObject& parent, const std::string& name, Vec2 position) {
         auto& text = letter.AddComponent<Text>();
         text.fontSize = 96;
         text.color = Color::Hex(INK);
+        // Already large, and the board's rows are built around them: they keep their size.
+        text.followsTextScale = false;
         row.allTextContent.push_back(&text);
         // The underline of a letter in place; the row shows it and colours it.
         GameObject& dot = Box(box, "Shape", {0, -60}, {56, 12});
@@ -281,6 +283,9 @@ void BuildKeyboard(GameObject& screen) {
     auto& keyboard = keysObj.AddComponent<KeyBoard>();
     if (GameObject* board = screen.Find("Board"))
         if (auto* fit = board->GetComponent<BoardFit>()) fit->floor = keysObj.GetComponent<RectTransform>();
+    // The keyboard's letters are already large on keys as wide as the rows allow: they keep their
+    // size at every text size.
+    auto fixedCaption = [](Button& key) { key.gameObject().GetComponentInChildren<Text>()->followsTextScale = false; };
     const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
     for (int r = 0; r < 3; ++r) {
         const std::string letters = rows[r];
@@ -292,6 +297,7 @@ void BuildKeyboard(GameObject& screen) {
             Button& button = GameKey(keysObj, "Key_" + upper, upper, {left + float(i) * 104, y}, {96, 136});
             button.hitPadding = kKeyHitPadding;
             button.focusable = false;  // the physical letter keys type; Tab skips these
+            fixedCaption(button);
             auto& key = button.gameObject().AddComponent<Rungle_Button>();
             key.character = c;
             button.onClick.Add([&key] { key.OnClick(); });
@@ -301,6 +307,7 @@ void BuildKeyboard(GameObject& screen) {
     Button& del = GameKey(keysObj, "Key_Delete", "DEL", {420, 180 - 2 * 150.0f}, {170, 136});
     del.hitPadding = kKeyHitPadding;
     del.focusable = false;  // Backspace
+    fixedCaption(del);
     auto& deleteKey = del.gameObject().AddComponent<Rungle_ButtonDelete>();
     del.onPointerDown.Add([&deleteKey] { deleteKey.OnPointerDown(); });
     del.onPointerUp.Add([&deleteKey] { deleteKey.OnPointerUp(); });

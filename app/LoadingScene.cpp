@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/TextSizeHandler.h"
 #include "presentation/ThemeHandler.h"
 #include "puzzle/WordController_Custom.h"
 #include "services/ServicesTree.h"
@@ -64,6 +65,11 @@ void BuildLoadingScene(Scene& scene) {
     bar.fillMethod = Image::FillMethod::Horizontal;
     bar.fillAmount = 0;
     load.loadingBar = &bar;
+
+    // Before the first label is drawn, so the loading screen already has the player's text size.
+    GameObject& textSize = scene.AddObject("TextSizeHandler");
+    textSize.AddComponent<SurviveSceneChange>();
+    textSize.AddComponent<TextSizeHandler>();
 
     GameObject& words = scene.AddObject("WordController");
     words.AddComponent<SurviveSceneChange>();

@@ -85,6 +85,7 @@ Text& AddIcon(GameObject& parent, const std::string& name, uint32_t codepoint, V
               unsigned light, unsigned dark) {
     Text& icon = AddLabel(parent, name, Icon::Text(codepoint), position, {size, size}, size, light, dark);
     icon.fontName = UiResources::ICONS;
+    icon.followsTextScale = false;  // a picture, not words to read
     return icon;
 }
 

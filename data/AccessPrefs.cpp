@@ -1,5 +1,7 @@
 #include "data/AccessPrefs.h"
 
+#include <algorithm>
+
 #include "platform/Prefs.h"
 
 namespace rungle {
@@ -8,6 +10,11 @@ namespace {
 bool systemReducedMotion = false;
 
 bool Flag(const char* key) { return Prefs::GetInt(key, 0) == 1; }
+
+bool IsTextSize(int percent) {
+    const auto& sizes = AccessPrefs::TEXT_SIZES;
+    return std::find(sizes.begin(), sizes.end(), percent) != sizes.end();
+}
 
 }  // namespace
 
@@ -21,6 +28,16 @@ void AccessPrefs::SetShapeMarks(bool on) { SetFlag(SHAPE_MARKS, on); }
 bool AccessPrefs::ReducedMotion() { return systemReducedMotion || ReducedMotionChosen(); }
 bool AccessPrefs::ReducedMotionChosen() { return Flag(REDUCED_MOTION); }
 void AccessPrefs::SetReducedMotion(bool on) { SetFlag(REDUCED_MOTION, on); }
+
+int AccessPrefs::TextSize() {
+    const int stored = Prefs::GetInt(TEXT_SIZE, 100);
+    return IsTextSize(stored) ? stored : 100;
+}
+
+void AccessPrefs::SetTextSize(int percent) {
+    Prefs::SetInt(TEXT_SIZE, IsTextSize(percent) ? percent : 100);
+    onChanged.Invoke();
+}
 
 void AccessPrefs::SetSystemReducedMotion(bool on) {
     if (systemReducedMotion == on) return;

@@ -1,8 +1,10 @@
 #pragma once
 // AccessPrefs: the player's accessibility choices, each under a key of its own — shapes on the
-// letter marks, reduced motion and the high-contrast look. Like PrefInfo it keeps
+// letter marks, reduced motion, the high-contrast look and the text size. Like PrefInfo it keeps
 // nothing of the store in memory; the only state of its own is whether the system (the browser's
 // prefers-reduced-motion) asks for reduced motion, which counts as the switch turned on.
+#include <array>
+
 #include "platform/Signal.h"
 
 namespace rungle {
@@ -12,6 +14,9 @@ public:
     static constexpr const char* SHAPE_MARKS = "A11Y_SHAPE_MARKS";
     static constexpr const char* REDUCED_MOTION = "A11Y_REDUCED_MOTION";
     static constexpr const char* HIGH_CONTRAST = "A11Y_HIGH_CONTRAST";
+    /// The text size in percent: 100, 115 or 130.
+    static constexpr const char* TEXT_SIZE = "A11Y_TEXT_SIZE";
+    static constexpr std::array<int, 3> TEXT_SIZES = {100, 115, 130};
 
     static bool ShapeMarks();
     static void SetShapeMarks(bool on);
@@ -20,6 +25,10 @@ public:
     /// The player's own switch only.
     static bool ReducedMotionChosen();
     static void SetReducedMotion(bool on);
+    /// 100, 115 or 130; anything else stored reads as 100.
+    static int TextSize();
+    /// Stores the size; one that is not a size stores 100.
+    static void SetTextSize(int percent);
     /// Set by the platform when the system asks for reduced motion; not stored.
     static void SetSystemReducedMotion(bool on);
     static bool SystemReducedMotion();

@@ -17,6 +17,8 @@ void AccessibilityUI::Setup() {
     if (buttonMotion) buttonMotion->SetState(AccessPrefs::ReducedMotionChosen());
     if (buttonContrast) buttonContrast->SetState(AccessPrefs::HighContrast());
     if (systemMotionNote) systemMotionNote->SetActive(AccessPrefs::SystemReducedMotion());
+    for (size_t i = 0; i < buttonTextSizes.size(); ++i)
+        if (buttonTextSizes[i]) buttonTextSizes[i]->SetState(AccessPrefs::TEXT_SIZES[i] == AccessPrefs::TextSize());
 }
 
 void AccessibilityUI::Button_Close() {
@@ -39,6 +41,12 @@ void AccessibilityUI::Button_Motion() {
 void AccessibilityUI::Button_Contrast() {
     SoundManager::Play(SFX::clickSFX);
     AccessPrefs::SetHighContrast(!AccessPrefs::HighContrast());
+    Setup();
+}
+
+void AccessibilityUI::Button_TextSize(int percent) {
+    SoundManager::Play(SFX::clickSFX);
+    AccessPrefs::SetTextSize(percent);
     Setup();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // AccessibilityUI: the settings' accessibility section, a popup opened from the settings panel —
-// shapes on the letter marks, reduced motion and high contrast. Each switch writes its choice through AccessPrefs at once; the looks that follow a
+// shapes on the letter marks, reduced motion, high contrast and the text size (100, 115, 130 %). Each switch writes its choice through AccessPrefs at once; the looks that follow a
 // choice listen to AccessPrefs themselves.
+#include <array>
+
 #include "screens/Panel.h"
 
 namespace rungle {
@@ -18,6 +20,8 @@ public:
     SwitchButton* buttonContrast = nullptr;
     /// "Also asked for by this device" under the motion switch; shown while the system asks.
     GameObject* systemMotionNote = nullptr;
+    /// The text size's segments, one per AccessPrefs::TEXT_SIZES entry; the chosen one is on.
+    std::array<SwitchButton*, 3> buttonTextSizes{};
 
     void PostInit() override;
     void Setup();
@@ -25,6 +29,8 @@ public:
     void Button_Shapes();
     void Button_Motion();
     void Button_Contrast();
+    /// Chooses one of AccessPrefs::TEXT_SIZES; every label follows at once.
+    void Button_TextSize(int percent);
 
 protected:
     void OnShown() override;

@@ -78,6 +78,12 @@ float Font::Advance(uint32_t codepoint, float size) const {
     return float(advance) * UnitScale(size);
 }
 
+Vec2 Font::InkReach(uint32_t codepoint, float size) const {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!stbtt_GetGlyphBox(&impl->info, GlyphIndex(codepoint), &x0, &y0, &x1, &y1)) return {};
+    return {float(y1) * UnitScale(size), float(-y0) * UnitScale(size)};
+}
+
 float Font::Kerning(uint32_t left, uint32_t right, float size) const {
     return float(stbtt_GetGlyphKernAdvance(&impl->info, GlyphIndex(left), GlyphIndex(right))) *
            UnitScale(size);

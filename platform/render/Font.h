@@ -45,6 +45,9 @@ public:
     /// Extra advance between two letters (usually negative or 0).
     float Kerning(uint32_t left, uint32_t right, float size) const;
     bool HasGlyph(uint32_t codepoint) const;
+    /// How far the glyph's ink reaches above the baseline (x) and below it (y), from its outline
+    /// box without rasterizing; (0, 0) for a glyph with no ink.
+    Vec2 InkReach(uint32_t codepoint, float size) const;
 
     /// The glyph rasterized for drawing at `pixelSize` pixels per em. Rasterized on first use;
     /// nullptr if it does not fit the atlas (logged). Missing code points give the font's

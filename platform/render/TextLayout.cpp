@@ -56,6 +56,9 @@ public:
         return std::move(lines);
     }
 
+    /// A word was wider than the line and broken inside.
+    bool cut = false;
+
 private:
     void Break() {
         lines.emplace_back();
@@ -102,6 +105,7 @@ private:
         auto space = std::find_if(full.items.rbegin(), full.items.rend(),
                                   [](const Item& i) { return i.codepoint == ' '; });
         if (space == full.items.rend()) {  // one word fills the line: cut it here
+            cut = true;
             lines.emplace_back();
             return;
         }
@@ -126,11 +130,26 @@ private:
     uint32_t previous = 0;  // for kerning
 };
 
-std::vector<Line> BuildLines(std::string_view text, const TextStyle& style, float maxWidth,
-                             std::span<const Picture* const> pictures) {
-    return LineBuilder(style, maxWidth, pictures)
-        .Build(RichText::Parse(text, int(pictures.size())));
+struct Lines {
+    std::vector<Line> lines;
+    bool cut = false;
+};
+
+Lines BuildLines(std::string_view text, const TextStyle& style, float maxWidth,
+                 std::span<const Picture* const> pictures) {
+    LineBuilder builder(style, maxWidth, pictures);
+    std::vector<Line> lines = builder.Build(RichText::Parse(text, int(pictures.size())));
+    return {std::move(lines), builder.cut};
 }
+
+float Widest(const std::vector<Line>& lines) {
+    float width = 0.0f;
+    for (const Line& line : lines) width = std::max(width, line.width);
+    return width;
+}
+
+// Rounding of the pen positions, far under a window pixel, is no overflow.
+constexpr float kFitSlack = 0.01f;
 
 float BlockHeight(const TextStyle& style, size_t lineCount) {
     const Font& f = *style.font;
@@ -167,10 +186,36 @@ void EmitSprite(const Item& item, Vec2 pen, const TextStyle& style, const Pictur
 Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float maxWidth,
                          std::span<const Picture* const> pictures) {
     if (!style.font) return {};
-    std::vector<Line> lines = BuildLines(text, style, maxWidth, pictures);
-    float width = 0.0f;
-    for (const Line& line : lines) width = std::max(width, line.width);
-    return {width, BlockHeight(style, lines.size())};
+    std::vector<Line> lines = BuildLines(text, style, maxWidth, pictures).lines;
+    return {Widest(lines), BlockHeight(style, lines.size())};
+}
+
+int TextLayout::LineCount(std::string_view text, const TextStyle& style, float maxWidth,
+                          std::span<const Picture* const> pictures) {
+    return style.font ? int(BuildLines(text, style, maxWidth, pictures).lines.size()) : 0;
+}
+
+bool TextLayout::Fits(std::string_view text, const TextStyle& style, Vec2 boxSize,
+                      std::span<const Picture* const> pictures, FitBy by, int maxLines) {
+    if (!style.font) return true;
+    Lines built = BuildLines(text, style, boxSize.x, pictures);
+    if (built.cut || Widest(built.lines) > boxSize.x + kFitSlack) return false;
+    if (maxLines > 0 && built.lines.size() > size_t(maxLines)) return false;
+    const float height = BlockHeight(style, built.lines.size());
+    if (by == FitBy::Lines) return height <= boxSize.y + kFitSlack;
+    const Font& font = *style.font;
+    const float top = AlignOffset(boxSize.y - height, int(style.vAlign));
+    const float lineStep = font.LineHeight(style.size) * style.lineSpacing;
+    for (size_t n = 0; n < built.lines.size(); ++n) {
+        const float baseline = top + font.Ascent(style.size) + float(n) * lineStep;
+        for (const Item& item : built.lines[n].items) {
+            const Vec2 reach = item.sprite >= 0 ? Vec2{font.Ascent(style.size), font.Descent(style.size)}
+                                                : font.InkReach(item.codepoint, style.size);
+            if (reach.x == 0 && reach.y == 0) continue;
+            if (baseline - reach.x < -kFitSlack || baseline + reach.y > boxSize.y + kFitSlack) return false;
+        }
+    }
+    return true;
 }
 
 TextBlock TextLayout::Layout(std::string_view text, const TextStyle& style, RectF box,
@@ -180,7 +225,8 @@ TextBlock TextLayout::Layout(std::string_view text, const TextStyle& style, Rect
         Log::Error("render: text laid out without a font, nothing drawn");
         return block;
     }
-    std::vector<Line> lines = BuildLines(text, style, box.w, pictures);
+    Lines built = BuildLines(text, style, box.w, pictures);
+    const std::vector<Line>& lines = built.lines;
     const Font& font = *style.font;
     float height = BlockHeight(style, lines.size());
     float top = box.y + AlignOffset(box.h - height, int(style.vAlign));
@@ -203,6 +249,7 @@ TextBlock TextLayout::Layout(std::string_view text, const TextStyle& style, Rect
         }
     }
     block.lineCount = int(lines.size());
+    block.cut = built.cut;
     block.bounds = {lines.empty() ? box.x : left, top, widest, height};
     return block;
 }

@@ -37,6 +37,7 @@ struct TextBlock {
     std::vector<TexturedQuad> quads;  ///< glyphs and pictures, reference units
     RectF bounds;  ///< the lines' extent: widest line by ascent-to-descent height
     int lineCount = 0;
+    bool cut = false;  ///< a word wider than the box was broken inside
 };
 
 class TextLayout {
@@ -45,6 +46,20 @@ public:
     /// wrapping). pictures: the label's picture set, for <sprite=N>.
     static Vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth,
                         std::span<const Picture* const> pictures = {});
+
+    /// What must keep inside the box upright: the lines' full height (ascent to descent, the
+    /// room a label is designed with), or only the letters' ink (capitals may keep inside a box
+    /// a little lower than their line).
+    enum class FitBy { Lines, Ink };
+    /// True when the text, wrapped at the box's width and aligned in it, keeps inside it: no
+    /// line wider, nothing above or below the box, no word broken because it was wider than the
+    /// box, and (maxLines > 0) no more than maxLines lines.
+    static bool Fits(std::string_view text, const TextStyle& style, Vec2 boxSize,
+                     std::span<const Picture* const> pictures = {}, FitBy by = FitBy::Lines,
+                     int maxLines = 0);
+    /// The number of lines the text takes, wrapped at maxWidth (<= 0: no wrapping).
+    static int LineCount(std::string_view text, const TextStyle& style, float maxWidth,
+                         std::span<const Picture* const> pictures = {});
 
     /// Lays the text out in box. pixelsPerUnit (window pixels per reference unit) picks the
     /// raster size of the glyphs: line breaks and pen positions never depend on it, only the

@@ -315,6 +315,34 @@ void Driver::ExpectNoErrors(const Line&) {
         if (line.level == LogLevel::Error) Fail("an error was logged: " + line.text);
 }
 
+namespace {
+
+// Paths of the shown objects under `object` (its dump) with a component that says it overflows.
+void CollectOverflows(const nlohmann::json& object, std::vector<std::string>& found) {
+    if (!object["activeInHierarchy"].get<bool>()) return;
+    for (auto& c : object["components"])
+        if (c.value("overflow", false))
+            found.push_back(object["path"].get<std::string>() + " \"" + c.value("text", std::string()) + "\"");
+    for (auto& child : object["children"]) CollectOverflows(child, found);
+}
+
+}  // namespace
+
+void Driver::ExpectNoOverflow(const Line& l) {
+    std::vector<std::string> found;
+    if (l.w.size() > 1) {
+        CollectOverflows(Dump(Object(RestAfter(l.text, 1))), found);
+    } else {
+        for (Scene* s : Engine::Current().LiveScenes())
+            for (auto& top : s->root().children())
+                if (!top->isDestroyed()) CollectOverflows(Dump(*top), found);
+    }
+    if (found.empty()) return;
+    std::string list;
+    for (auto& f : found) list += "\n  " + f;
+    Fail(Format("%zu label(s) overflow their rectangle:%s", found.size(), list.c_str()));
+}
+
 void Driver::AppEvent(const Line& l) {
     if (l.cmd() == "focus") Engine::Current().SendApplicationFocus(OnOff(l.w[1]));
     else if (l.cmd() == "pause") Engine::Current().SendApplicationPause(OnOff(l.w[1]));
@@ -435,6 +463,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"expect-no-errors", 0, &Driver::ExpectNoErrors},
         {"expect-contrast", 1, &Driver::ExpectContrast},
         {"expect-focused", 1, &Driver::ExpectFocused},
+        {"expect-no-overflow", 0, &Driver::ExpectNoOverflow},
         {"focus", 1, &Driver::AppEvent},
         {"pause", 1, &Driver::AppEvent},
         {"lowmemory", 0, &Driver::AppEvent},

@@ -80,6 +80,7 @@ private:
     void ExpectNoErrors(const Line&);
     void ExpectContrast(const Line&);
     void ExpectFocused(const Line&);
+    void ExpectNoOverflow(const Line&);
     void AppEvent(const Line&);
     void Screen(const Line&);
     void TimeScale(const Line&);
