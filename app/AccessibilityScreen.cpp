@@ -54,13 +54,15 @@ void BuildAccessibilityUI(GameObject& manager) {
     GameObject& panel = Fill(manager, "AccessibilityUI");
     auto& access = panel.AddComponent<AccessibilityUI>();
     PopupAnimator(panel);
-    // Over the settings, whose card shows dimmed around it.
-    GameObject& card = PopupCard(panel, {860, 1120}, {0, 40});
+    // As large as the settings' home card it opens over, so that one is hidden whole (the taller
+    // pause card still shows dimmed around it).
+    GameObject& card = PopupCard(panel, {860, 1180}, {0, 40});
 
     GameObject& top = Box(card, "Top", {0, 0}, {860, 10});
     auto& topRt = *top.GetComponent<RectTransform>();
     topRt.anchorMin = topRt.anchorMax = {0.5f, 1};
-    AddLabel(top, "Title", "ACCESSIBILITY", {-40, -110}, {640, 130}, 72);
+    // Clear of the close button, so a larger text size cannot run into it.
+    AddLabel(top, "Title", "ACCESSIBILITY", {-40, -110}, {600, 130}, 72);
     IconButton(top, "Button_Close", Icon::CLOSE, {330, -100}, 120, [&access] { access.Button_Close(); });
 
     access.buttonShapes = &Switch(top, "Button_Shapes", "Shape marks", -280, [&access] { access.Button_Shapes(); });
@@ -73,7 +75,7 @@ void BuildAccessibilityUI(GameObject& manager) {
     access.buttonContrast =
         &Switch(top, "Button_Contrast", "High contrast", -680, [&access] { access.Button_Contrast(); });
     AddLabel(top, "ContrastNote", "Stronger colours, tiles with borders", {0, -775}, {700, 60}, 40, MUTED, MUTED_DARK);
-    TextSizeRow(top, access, -880);
+    TextSizeRow(top, access, -890);
     panel.SetActive(false);
 }
 

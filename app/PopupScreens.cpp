@@ -19,7 +19,8 @@ void BuildMessageUI(GameObject& manager) {
     GameObject& panel = Fill(manager, "MessageUI");
     auto& message = panel.AddComponent<MessageUI>();
     GameObject& card = PopupCard(panel, {820, 620});
-    message.tittle_TMP = &AddLabel(card, "Title", "MESSAGE", {0, 200}, {600, 120}, 80);
+    // Clear of the close button, so a larger text size cannot run into it.
+    message.tittle_TMP = &AddLabel(card, "Title", "MESSAGE", {0, 200}, {500, 120}, 80);
     message.message_TMP = &AddLabel(card, "Message", "", {0, 30}, {720, 200}, 56, MUTED, MUTED_DARK);
     IconButton(card, "Button_Close", Icon::CLOSE, {320, 220}, 120, [&message] { message.Button_Close(); });
     AccentButton(card, "Button_Ok", "OK", {0, -190}, {460, 150}, [&message] { message.Button_Ok(); });

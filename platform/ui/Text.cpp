@@ -14,10 +14,12 @@ namespace {
 // A grown label takes the designed size or a step of 2.5 % of it above: labels of one size in
 // like rectangles come out alike, and a fit costs a handful of measures.
 constexpr float kFitStep = 0.025f;
-// Grown text keeps this much of its em size free at each side: a caption filling its button
-// edge to edge, or a title running into the close button its rectangle reaches under, reads as
-// cut off even when it is not.
+// Grown text keeps this much of its em size free at each side, and a little above and below: a
+// caption filling its button edge to edge, a title running into the close button its rectangle
+// reaches under, or two grown labels whose rectangles meet, read as cut off or crowded even when
+// nothing leaves its rectangle.
 constexpr float kGrownSideRoom = 0.25f;
+constexpr float kGrownEndRoom = 0.1f;
 
 // Everything of a style that decides the line breaks and the block's extent.
 bool SameShape(const TextStyle& a, const TextStyle& b) {
@@ -60,7 +62,7 @@ float Text::FittedSize(const TextStyle& style, RectF box) const {
     auto fits = [&](int step) {
         TextStyle grown = style;
         grown.size = size(step);
-        return TextLayout::Fits(text_, grown, {box.w - 2 * kGrownSideRoom * grown.size, box.h}, sprites_,
+        return TextLayout::Fits(text_, grown, {box.w - 2 * kGrownSideRoom * grown.size, box.h - 2 * kGrownEndRoom * grown.size}, sprites_,
                                 TextLayout::FitBy::Lines, lines);
     };
     if (steps <= 0 || text_.empty() || fits(steps)) return size(steps > 0 ? steps : 0);

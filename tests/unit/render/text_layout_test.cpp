@@ -78,6 +78,39 @@ TEST_F(TextLayoutTest, AlignsTheBlockInTheBox) {
     EXPECT_NEAR(secondLeft - firstLeft, (Width("COLD") - Width("CO")) / 2, 1.0f);
 }
 
+TEST_F(TextLayoutTest, FitsTellsWhetherTheTextKeepsInsideItsBox) {
+    const float line = fonts.bold->Ascent(80.0f) + fonts.bold->Descent(80.0f);
+    const float wide = Width("COLD WARM");
+    // Between the capitals' ink and the full line: "COLD" fits by its ink, "play" does not
+    // (its descender), and neither by the lines.
+    const float low = line - fonts.bold->Descent(80.0f) * 0.5f;
+    TextStyle noWrap = Style(HAlign::Center, VAlign::Middle);
+    noWrap.wrap = false;
+    using By = TextLayout::FitBy;
+    struct Case {
+        const char* what;
+        const char* text;
+        TextStyle style;
+        Vec2 box;
+        By by;
+        int maxLines;
+        bool fits;
+    } cases[] = {
+        {"roomy", "COLD WARM", Style(), {wide + 1, line + 1}, By::Lines, 0, true},
+        {"wrapped onto two lines that fit", "COLD WARM", Style(), {wide - 1, 2 * line + 40}, By::Lines, 0, true},
+        {"wrapped onto more lines than allowed", "COLD WARM", Style(), {wide - 1, 2 * line + 40}, By::Lines, 1, false},
+        {"wrapped lines too tall", "COLD WARM", Style(), {wide - 1, line + 1}, By::Lines, 0, false},
+        {"a word broken inside", "COLDWARM", Style(), {Width("COLD") + 1, 1000}, By::Lines, 0, false},
+        {"one line wider than the box", "COLD WARM", noWrap, {wide - 1, 1000}, By::Lines, 0, false},
+        {"capitals in a low box, by the lines", "COLD", Style(HAlign::Left, VAlign::Middle), {500, low}, By::Lines, 0, false},
+        {"capitals in a low box, by the ink", "COLD", Style(HAlign::Left, VAlign::Middle), {500, low}, By::Ink, 0, true},
+        {"a descender in a low box, by the ink", "play", Style(HAlign::Left, VAlign::Middle), {500, low}, By::Ink, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextLayout::Fits(c.text, c.style, c.box, {}, c.by, c.maxLines), c.fits) << c.what;
+    EXPECT_EQ(TextLayout::LineCount("COLD WARM", Style(), wide - 1), 2);
+}
+
 TEST_F(TextLayoutTest, InlinePictureTakesTheLineHeightAndKeepsItsAspect) {
     Picture coin{"coin", 7, {0.5f, 0.5f, 0.25f, 0.125f}, 64, 32, {}};
     const Picture* set[] = {&coin};
