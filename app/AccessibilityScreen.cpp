@@ -61,8 +61,8 @@ void BuildAccessibilityUI(GameObject& manager) {
     GameObject& top = Box(card, "Top", {0, 0}, {860, 10});
     auto& topRt = *top.GetComponent<RectTransform>();
     topRt.anchorMin = topRt.anchorMax = {0.5f, 1};
-    // Clear of the close button, so a larger text size cannot run into it.
-    AddLabel(top, "Title", "ACCESSIBILITY", {-40, -110}, {600, 130}, 72);
+    // Grown, it keeps clear of the close button its rectangle reaches under.
+    AddLabel(top, "Title", "ACCESSIBILITY", {-40, -110}, {640, 130}, 72).grownInset.x = 40;
     IconButton(top, "Button_Close", Icon::CLOSE, {330, -100}, 120, [&access] { access.Button_Close(); });
 
     access.buttonShapes = &Switch(top, "Button_Shapes", "Shape marks", -280, [&access] { access.Button_Shapes(); });

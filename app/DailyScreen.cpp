@@ -63,10 +63,9 @@ void Result(GameObject& panel, GameObject& card, DailyUI& daily) {
     daily.rewardTrans = reward.GetComponent<RectTransform>();
     Button& share = AccentButton(result, "Button_Share", "SHARE", {160, 0}, {460, 160}, [&daily] { daily.Button_Share(); }, 72);
     AddIcon(share.gameObject(), "Icon", Icon::SHARE, {-150, 0}, 70, 0xFFFFFF, 0xFFFFFF);
-    // The caption keeps right of the icon, so a larger text size cannot run into it.
-    auto& shareCaption = *share.gameObject().Find("Text")->GetComponent<RectTransform>();
-    shareCaption.anchoredPosition.x = 40;
-    shareCaption.sizeDelta.x = -170;
+    GameObject& shareCaption = *share.gameObject().Find("Text");
+    shareCaption.GetComponent<RectTransform>()->anchoredPosition.x = 40;
+    shareCaption.GetComponent<Text>()->grownInset.x = 85;  // grown, it keeps clear of the icon
     daily.shareTrans = share.gameObject().GetComponent<RectTransform>();
     AddLabel(result, "Legend", "Green: a best step   Yellow: a detour   Blue: a hint", {0, -118}, {1000, 60}, 36,
              MUTED, MUTED_DARK);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/GameplayPieces.h"
 #include "app/MainScreens.h"
 #include "app/UiKit.h"
@@ -24,10 +26,11 @@ BoosterButton& Booster(GameObject& button, int price) {
     if (GameObject* caption = button.Find("Caption")) {
         auto* rt = caption->GetComponent<RectTransform>();
         // Left of centre, so the count badge in the corner never touches the caption's last letter;
-        // no wider than the room left of the badge, so a larger text size keeps clear of it too.
+        // grown, it keeps left of the badge too.
         rt->anchoredPosition = {-18, 14};
-        rt->sizeDelta.x = 160;
-        caption->GetComponent<Text>()->fontSize = 52;
+        auto* text = caption->GetComponent<Text>();
+        text->fontSize = 52;
+        text->grownInset.x = std::max(0.0f, rt->anchoredPosition.x + rt->sizeDelta.x / 2 - 52);
     }
     GameObject& own = Box(button, "OwnPart", {86, 50}, {60, 60});
     Paint(own, "circle", WARN, WARN);

@@ -19,8 +19,10 @@ void BuildMessageUI(GameObject& manager) {
     GameObject& panel = Fill(manager, "MessageUI");
     auto& message = panel.AddComponent<MessageUI>();
     GameObject& card = PopupCard(panel, {820, 620});
-    // Clear of the close button, so a larger text size cannot run into it.
-    message.tittle_TMP = &AddLabel(card, "Title", "MESSAGE", {0, 200}, {500, 120}, 80);
+    // Grown, it keeps clear of the close button its rectangle reaches under.
+    Text& messageTitle = AddLabel(card, "Title", "MESSAGE", {0, 200}, {600, 120}, 80);
+    messageTitle.grownInset.x = 50;
+    message.tittle_TMP = &messageTitle;
     message.message_TMP = &AddLabel(card, "Message", "", {0, 30}, {720, 200}, 56, MUTED, MUTED_DARK);
     IconButton(card, "Button_Close", Icon::CLOSE, {320, 220}, 120, [&message] { message.Button_Close(); });
     AccentButton(card, "Button_Ok", "OK", {0, -190}, {460, 150}, [&message] { message.Button_Ok(); });

@@ -44,8 +44,10 @@ void BuildSettingUI(GameObject& manager) {
     GameObject& top = Box(card, "Top", {0, 0}, {860, 10});
     auto& topRt = *top.GetComponent<RectTransform>();
     topRt.anchorMin = topRt.anchorMax = {0.5f, 1};
-    // Clear of the close button, so a larger text size cannot run into it.
-    setting.titleText = &AddLabel(top, "Title", "SETTINGS", {0, -110}, {520, 130}, 88);
+    // Grown, it keeps clear of the close button its rectangle reaches under.
+    Text& title = AddLabel(top, "Title", "SETTINGS", {0, -110}, {600, 130}, 88);
+    title.grownInset.x = 40;
+    setting.titleText = &title;
     IconButton(top, "Button_Close", Icon::CLOSE, {330, -100}, 120, [&setting] { setting.Button_Close(); });
 
     setting.buttonSound = &AudioRow(top, "Button_Sound", "Sound", -280, AudioType::Sound, [&setting] { setting.Button_Sound(); });

@@ -66,7 +66,8 @@ void BuildStatsUI(GameObject& manager) {
     GameObject& panel = ScreenPanel(manager, "StatsUI");
     auto& stats = panel.AddComponent<StatsUI>();
     stats.barMaxHeight = 330;
-    AddLabel(panel, "Title", "STATISTICS", {0, 850}, {740, 140}, 96);  // clear of the close button
+    // Grown, it keeps clear of the close button.
+    AddLabel(panel, "Title", "STATISTICS", {0, 850}, {760, 140}, 96).grownInset.x = 20;
     IconButton(panel, "Button_Close", Icon::CLOSE, {440, 850}, 130, [&stats] { stats.Button_Close(); });
     BuildColumn(panel, "Levels", "LEVELS", -265, stats.levels);
     BuildColumn(panel, "Daily", "DAILY LADDER", 265, stats.daily);

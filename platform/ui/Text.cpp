@@ -62,8 +62,10 @@ float Text::FittedSize(const TextStyle& style, RectF box) const {
     auto fits = [&](int step) {
         TextStyle grown = style;
         grown.size = size(step);
-        return TextLayout::Fits(text_, grown, {box.w - 2 * kGrownSideRoom * grown.size, box.h - 2 * kGrownEndRoom * grown.size}, sprites_,
-                                TextLayout::FitBy::Lines, lines);
+        const float scale = fontSize > 0 ? style.size / fontSize : 1.0f;  // the rectangle's scale (a popup opening)
+        const Vec2 room{box.w - 2 * (kGrownSideRoom * grown.size + grownInset.x * scale),
+                        box.h - 2 * (kGrownEndRoom * grown.size + grownInset.y * scale)};
+        return TextLayout::Fits(text_, grown, room, sprites_, TextLayout::FitBy::Lines, lines);
     };
     if (steps <= 0 || text_.empty() || fits(steps)) return size(steps > 0 ? steps : 0);
     // The largest step that fits: `low` fits or is the designed size, `high` does not fit.

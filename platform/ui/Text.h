@@ -32,6 +32,10 @@ public:
     float lineSpacing = 1.0f;
     /// Grows with the text scale; off for icons and letters already drawn large.
     bool followsTextScale = true;
+    /// Grown past fontSize, the text also keeps this far inside its rectangle, at the left and
+    /// right (x) and at the top and bottom (y): room for something drawn over the rectangle's
+    /// edge (a close button, a count badge). The designed size ignores it.
+    Vec2 grownInset{0, 0};
 
     /// Every following label's size is multiplied by this, within its rectangle; 1 draws the
     /// designed sizes. Values under 1 read as 1.
