@@ -65,16 +65,18 @@ void BuildAccessibilityUI(GameObject& manager) {
     AddLabel(top, "Title", "ACCESSIBILITY", {-40, -110}, {640, 130}, 72).grownInset.x = 40;
     IconButton(top, "Button_Close", Icon::CLOSE, {330, -100}, 120, [&access] { access.Button_Close(); });
 
+    // The notes' rectangles reach from row to row and nearly across the card, so they can grow
+    // with the text size too.
     access.buttonShapes = &Switch(top, "Button_Shapes", "Shape marks", -280, [&access] { access.Button_Shapes(); });
-    AddLabel(top, "ShapesNote", "A letter in place is also underlined", {0, -375}, {700, 60}, 40, MUTED, MUTED_DARK);
+    AddLabel(top, "ShapesNote", "A letter in place is also underlined", {0, -375}, {780, 70}, 40, MUTED, MUTED_DARK);
     access.buttonMotion =
         &Switch(top, "Button_Motion", "Reduced motion", -480, [&access] { access.Button_Motion(); });
     access.systemMotionNote =
-        &AddLabel(top, "SystemMotionNote", "Also asked for by this device", {0, -575}, {700, 60}, 40, MUTED, MUTED_DARK)
+        &AddLabel(top, "SystemMotionNote", "Also asked for by this device", {0, -575}, {780, 70}, 40, MUTED, MUTED_DARK)
              .gameObject();
     access.buttonContrast =
         &Switch(top, "Button_Contrast", "High contrast", -680, [&access] { access.Button_Contrast(); });
-    AddLabel(top, "ContrastNote", "Stronger colours, tiles with borders", {0, -775}, {700, 60}, 40, MUTED, MUTED_DARK);
+    AddLabel(top, "ContrastNote", "Stronger colours, tiles with borders", {0, -775}, {780, 70}, 40, MUTED, MUTED_DARK);
     TextSizeRow(top, access, -890);
     panel.SetActive(false);
 }

@@ -100,10 +100,10 @@ void Text::Draw(DrawContext& context) const {
     if (style.color.a == 0) return;
     const float ppu = context.scaler.scale;
     const float scale = followsTextScale ? textScale_ : 1.0f;
+    // The fit depends on the rectangle's size only: a label sliding or fading keeps its size.
     const bool sameFit = cache_.valid && cache_.text == text_ && SameShape(cache_.style, style) &&
-                         SameBox(cache_.box, box) && cache_.scale == scale;
-    if (!sameFit || cache_.style.color != style.color || cache_.pixelsPerUnit != ppu) {
-        // A fade changes only the colour: the fitted size stays, the quads are laid out again.
+                         cache_.box.w == box.w && cache_.box.h == box.h && cache_.scale == scale;
+    if (!sameFit || !SameBox(cache_.box, box) || cache_.style.color != style.color || cache_.pixelsPerUnit != ppu) {
         const float size = sameFit ? cache_.drawnSize : FittedSize(style, box);
         TextStyle drawn = style;
         drawn.size = size;

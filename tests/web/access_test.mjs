@@ -1,13 +1,17 @@
 // Playing for everyone in phone-shaped Chromium by touch: with the system asking for reduced
 // motion a refused word does not shake its row and the win's coins do not fly, and the page's
 // hidden live region says each warning, each accepted word and the win; the high-contrast switch
-// turns the board at once and is kept over a reload. Needs a built bundle,
-// Chromium and playwright-core; skips with one line when any is missing.
+// turns the board at once and is kept over a reload; the text size chosen by touch grows the
+// labels at once, keeps every one inside its rectangle and is there again after a reload. Needs a
+// built bundle, Chromium and playwright-core; skips with one line when any is missing.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import path from 'node:path';
 
-import { field, loadPlaywright, missingForBrowser, openOnLevelOne, tap, waitActive, waitField } from './harness.mjs';
+import {
+  field, inspect, launch, loadPlaywright, missingForBrowser, openOnLevelOne, phoneContext, serve, tap, waitActive,
+  waitField, watchConsole,
+} from './harness.mjs';
 
 const chromium = await loadPlaywright();
 const missing = missingForBrowser(chromium, 'web accessibility test');
@@ -90,6 +94,55 @@ describe(`high contrast on ${DEVICE}`, { skip: missing ?? false }, () => {
     await tap(page, 'Button_PlayNow');
     await waitField(page, BOARD + '/Box1', 'picture', 'BoxCorrectContrast', 10000);
     if (process.env.RUNGLE_WEB_SHOTS) await page.screenshot({ path: path.join(process.env.RUNGLE_WEB_SHOTS, 'web-contrast-gameplay.png') });
+    assert.deepEqual(seen.errors, []);
+  });
+});
+
+/// Paths of the shown labels under the object whose text leaves its rectangle.
+function overflowing(object, found = []) {
+  if (!object.activeInHierarchy) return found;
+  if (object.components.some((c) => c.overflow)) found.push(object.path);
+  for (const child of object.children) overflowing(child, found);
+  return found;
+}
+
+describe(`text size on ${DEVICE}`, { skip: missing ?? false }, () => {
+  let server, browser, page, seen;
+  before(async () => {
+    server = await serve();
+    browser = await launch(chromium);
+    page = await (await phoneContext(browser, DEVICE)).newPage();
+    seen = watchConsole(page);
+    await page.goto(server.url);
+    await waitActive(page, 'HomeUI', 30000);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+  });
+
+  test('130 % grows the labels at once, keeps them inside their rectangles and survives a reload', async () => {
+    const TAGLINE = 'Canvas/PanelManager/HomeUI/Tagline';
+    const shot = async (name) => {
+      if (process.env.RUNGLE_WEB_SHOTS) await page.screenshot({ path: path.join(process.env.RUNGLE_WEB_SHOTS, name) });
+    };
+    assert.equal(await field(page, TAGLINE, 'drawnSize'), 54);
+    await tap(page, 'Canvas/PanelManager/HomeUI/Button_Setting');
+    await waitActive(page, 'SettingUI');
+    await page.waitForTimeout(600);
+    await tap(page, 'Canvas/PanelManager/SettingUI/Card/Top/Button_Accessibility');
+    await waitActive(page, 'AccessibilityUI');
+    await page.waitForTimeout(600);
+    await tap(page, 'Button_TextSize130');
+    await waitField(page, 'Button_TextSize130', 'on', true);
+    assert.equal(await field(page, TAGLINE, 'drawnSize'), 66.2);
+    assert.deepEqual(overflowing(await inspect(page, 'Canvas')), []);
+    await shot('web-text130-access.png');
+    await page.reload();
+    await waitActive(page, 'HomeUI', 30000);
+    assert.equal(await field(page, TAGLINE, 'drawnSize'), 66.2);
+    assert.deepEqual(overflowing(await inspect(page, 'Canvas')), []);
+    await shot('web-text130-home.png');
     assert.deepEqual(seen.errors, []);
   });
 });
