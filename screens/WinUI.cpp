@@ -4,13 +4,13 @@
 
 #include "data/CoinManage.h"
 #include "flow/GameController.h"
+#include "flow/GamePlayManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "presentation/AdsButton.h"
 #include "presentation/SoundManager.h"
 #include "puzzle/Grade.h"
-#include "puzzle/Rungle_GameplayController.h"
-#include "puzzle/Rungle_UI_Item_Manager.h"
+#include "puzzle/LadderReview.h"
 #include "screens/CoinReward.h"
 #include "presentation/CoinAddEffectUI.h"
 #include "screens/HomeUI.h"
@@ -24,6 +24,11 @@ namespace {
 
 void LogWinEvent(const std::string& name) {
     if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(name);
+}
+
+/// The controller whose win this screen shows, reached as the level flow reaches it.
+const GameplayControllerAbstract* WonPuzzle() {
+    return GamePlayManager::Instance ? GamePlayManager::Instance->currentGameplayController() : nullptr;
 }
 
 }  // namespace
@@ -61,20 +66,21 @@ void WinUI::OnHidden() {
 }
 
 void WinUI::ShowGrade() {
-    const Rungle_GameplayController* puzzle = Rungle_GameplayController::Instance;
-    if (!puzzle) return;
+    const GameplayControllerAbstract* puzzle = WonPuzzle();
+    if (!puzzle || puzzle->LastMove() < 0) return;
     static const char* const kTitles[GRADE_COUNT] = {"PERFECT!", "GREAT!", "SOLVED!"};
-    const int grade = GradeIndex(GradeFrom(puzzle->lastBestResult));
+    const int grade = GradeIndex(GradeOf(puzzle->LastMove(), puzzle->LastBest()));
     if (titleText) titleText->SetText(kTitles[grade]);
     if (movesText)
-        movesText->SetText(std::to_string(puzzle->lastMove) + " moves, best " + std::to_string(puzzle->lastBest));
-    if (medalImage && puzzle->uiItemManager) medalImage->SetPicture(puzzle->uiItemManager->bestSprites[size_t(grade)]);
-    if (ladderView) ladderView->Show(puzzle->lastReview);
+        movesText->SetText(std::to_string(puzzle->LastMove()) + " moves, best " + std::to_string(puzzle->LastBest()));
+    if (medalImage) medalImage->SetPicture(medalSprites[size_t(grade)]);
+    if (const LadderReview* review = puzzle->LastReview(); review && ladderView) ladderView->Show(*review);
 }
 
 std::string WinUI::ShareText() const {
-    const Rungle_GameplayController* puzzle = Rungle_GameplayController::Instance;
-    return puzzle ? puzzle->lastReview.Card(storeLink).Text() : std::string(ResultCard::GAME_NAME) + "\n" + storeLink;
+    const GameplayControllerAbstract* puzzle = WonPuzzle();
+    const LadderReview* review = puzzle ? puzzle->LastReview() : nullptr;
+    return review ? review->Card(storeLink).Text() : std::string(ResultCard::GAME_NAME) + "\n" + storeLink;
 }
 
 void WinUI::Button_Share() {

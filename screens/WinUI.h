@@ -4,11 +4,13 @@
 // to the next level or home. Beside them the level's ladder looked back on (the player's chain
 // and a shortest one) and Share, which hands on the win's result card. The amount is the level
 // flow's currentEarnedCoin. Knows nothing of grading.
+#include <array>
 #include <string>
 
 #include "platform/InstanceSlots.h"
 #include "platform/Sequence.h"
 #include "platform/ui/ITextLabel.h"
+#include "puzzle/Grade.h"
 #include "screens/Panel.h"
 
 namespace rungle {
@@ -31,6 +33,8 @@ public:
     AdsButton* adRewardButton = nullptr;
     /// The grade's medal and title, and the moves line; any may be null.
     Image* medalImage = nullptr;
+    /// The medal's picture by grade, as the board's.
+    std::array<std::string, GRADE_COUNT> medalSprites{"MedalGold", "MedalSilver", "MedalBronze"};
     ITextLabel* titleText = nullptr;
     ITextLabel* movesText = nullptr;
     /// The won level's ladder; may be null.
