@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/PointerTarget.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 
 namespace rungle {
 namespace {
@@ -17,11 +18,36 @@ const PointerTarget* FocusTarget(const Component& c) {
     return ComponentCast<const PointerTarget>(const_cast<Component*>(&c));
 }
 
+/// The clipping scroll view the element lies outside the viewport of, when a tap on the viewport
+/// would reach the view (nothing covers it); null otherwise.
+ScrollView* ScrolledOutOf(const Component& target) {
+    GameObject* parent = target.gameObject().parent();
+    ScrollView* scroll = parent ? parent->GetComponentInParent<ScrollView>() : nullptr;
+    auto* viewport = scroll ? scroll->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!viewport || !scroll->clip || !scroll->isActiveAndEnabled()) return nullptr;
+    const Rect v = viewport->WorldRect();
+    if (v.Contains(FocusOrder::RectOf(target).center())) return nullptr;  // in view, and covered
+    Component* there = EventSystem::HandlerAt(v.center());
+    for (GameObject* o = there ? &there->gameObject() : nullptr; o; o = o->parent())
+        if (o == &scroll->gameObject()) return scroll;
+    return nullptr;
+}
+
+/// The rectangle moved into the viewport by the least, as scrolling would bring it.
+Rect IntoView(Rect r, const ScrollView& scroll) {
+    const Rect v = scroll.gameObject().GetComponent<RectTransform>()->WorldRect();
+    if (scroll.vertical) r.y = std::clamp(r.y, v.y, std::max(v.y, v.yMax() - r.height));
+    if (scroll.horizontal) r.x = std::clamp(r.x, v.x, std::max(v.x, v.xMax() - r.width));
+    return r;
+}
+
 void CollectFocusable(const GameObject& object, std::vector<FocusItem>& out) {
     if (!object.activeSelf() || object.isDestroyed()) return;
     for (auto& c : object.components()) {
         const PointerTarget* t = FocusTarget(*c);
-        if (t && t->TakesFocus() && FocusOrder::Reaches(*c)) out.push_back({c.get(), FocusOrder::RectOf(*c)});
+        if (!t || !t->TakesFocus() || !c->isActiveAndEnabled()) continue;
+        if (FocusOrder::Reaches(*c)) out.push_back({c.get(), FocusOrder::RectOf(*c)});
+        else if (ScrollView* scroll = ScrolledOutOf(*c)) out.push_back({c.get(), IntoView(FocusOrder::RectOf(*c), *scroll), scroll});
     }
     for (auto& child : object.children()) CollectFocusable(*child, out);
 }

@@ -2,7 +2,8 @@
 // FocusOrder: which interface elements the keyboard focus can reach, and in what order. An element
 // takes part when it takes focus and a tap at its centre would press it, so whatever covers a
 // screen (a popup's cover, a full-screen overlay) takes that screen's elements out without the
-// toolkit knowing about popups. Tab follows reading order: rows from the top, each row from the
+// toolkit knowing about popups; one scrolled out of its scroll view takes part while the view
+// itself could be tapped, and is scrolled into view when the focus comes to it. Tab follows reading order: rows from the top, each row from the
 // left; an arrow goes to the nearest element that way. Knows nothing of keys.
 #include <vector>
 
@@ -14,9 +15,15 @@ class Component;
 
 enum class FocusMove { Next, Previous, Up, Down, Left, Right };
 
+class ScrollView;
+
 struct FocusItem {
     Component* target = nullptr;
-    Rect rect;  ///< canvas units, y up
+    /// Canvas units, y up; for an element scrolled out of view, moved to the viewport's edge it
+    /// is nearest, where scrolling brings it.
+    Rect rect;
+    /// The scroll view to scroll when the focus moves here, or null when it is in view.
+    ScrollView* scrollTo = nullptr;
 };
 
 class FocusOrder {

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/PointerTarget.h"
 #include "platform/ui/FocusOrder.h"
+#include "platform/ui/ScrollView.h"
 
 namespace rungle {
 namespace {
@@ -28,13 +29,14 @@ int FocusIndexOf(const std::vector<FocusItem>& items, const Component* target) {
     return -1;
 }
 
-/// The element the focus goes back to: the latest covered one that is reachable again. Those
-/// hidden meanwhile are dropped; those still covered wait.
+/// The element the focus goes back to: the latest covered one that is in view again. Those
+/// hidden meanwhile are dropped; those still covered (or scrolled away) wait.
 Component* UncoveredFocus(const std::vector<FocusItem>& items) {
     auto& covered = FocusNow().covered;
     std::erase_if(covered, [](Component* c) { return !c->gameObject().activeInHierarchy(); });
     for (size_t i = covered.size(); i-- > 0;) {
-        if (FocusIndexOf(items, covered[i]) < 0) continue;
+        const int at = FocusIndexOf(items, covered[i]);
+        if (at < 0 || items[size_t(at)].scrollTo) continue;
         Component* back = covered[i];
         covered.erase(covered.begin() + long(i), covered.end());
         return back;
@@ -48,7 +50,10 @@ void MoveFocus(FocusMove move) {
     auto items = FocusOrder::Collect();
     FocusNow().keyboard = true;
     int to = FocusOrder::Step(items, FocusIndexOf(items, FocusNow().focused), move);
-    if (to >= 0) SetFocused(items[size_t(to)].target);
+    if (to < 0) return;
+    const FocusItem& item = items[size_t(to)];
+    if (item.scrollTo) item.scrollTo->ScrollToShow(FocusOrder::RectOf(*item.target));
+    SetFocused(item.target);
 }
 
 /// Enter or Space: the press a tap would give, down, up and click at the element's centre.
@@ -108,10 +113,13 @@ void KeyFocus::AfterFrame() {
         SetFocused(nullptr);
     }
     if (s.focused || !s.keyboard) return;
+    // The focus lands only on what is in view: a view that scrolled on by itself is not
+    // scrolled back.
     auto items = FocusOrder::Collect();
-    if (items.empty()) return;
     Component* back = UncoveredFocus(items);
-    SetFocused(back ? back : items.front().target);
+    for (size_t i = 0; !back && i < items.size(); ++i)
+        if (!items[i].scrollTo) back = items[i].target;
+    if (back) SetFocused(back);
 }
 
 void KeyFocus::Forget(const Component* target) {

@@ -52,6 +52,22 @@ void ScrollView::Update() {
     if (std::abs(velocity_.x) < 1 && std::abs(velocity_.y) < 1) velocity_ = {};
 }
 
+void ScrollView::ScrollToShow(const Rect& r) {
+    auto* viewport = gameObject().GetComponent<RectTransform>();
+    if (!viewport || !content) return;
+    const Rect v = viewport->WorldRect();
+    // The content moves opposite to the way the rectangle sticks out.
+    auto shift = [](float lo, float hi, float viewLo, float viewHi) {
+        if (hi > viewHi) return viewHi - hi;
+        if (lo < viewLo) return viewLo - lo;
+        return 0.0f;
+    };
+    const Vec2 d{horizontal ? shift(r.x, r.xMax(), v.x, v.xMax()) : 0, vertical ? shift(r.y, r.yMax(), v.y, v.yMax()) : 0};
+    velocity_ = {};
+    MoveContent(d);
+    Confine();
+}
+
 void ScrollView::MoveContent(Vec2 canvasDelta) {
     if (!content) return;
     Vec2 scale = content->ParentTransform() ? content->ParentTransform()->lossyScale() : Vec2{1, 1};

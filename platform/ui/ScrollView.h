@@ -26,6 +26,9 @@ public:
     /// Coasting speed in canvas units per second.
     Vec2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }
+    /// Moves the content the least that brings the rectangle (canvas units) inside the viewport,
+    /// within the content's edges; for the keyboard focus reaching a row scrolled out of view.
+    void ScrollToShow(const Rect& canvasRect);
     bool isDragging() const { return dragging_; }
 
     bool HitTest(Vec2 canvasPoint) const override;
