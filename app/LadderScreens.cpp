@@ -32,13 +32,6 @@ void Marks(GameObject& row, LadderView::Slot& slot, float x, float size) {
     for (GameObject* mark : {slot.markBest, slot.markDetour, slot.markHint}) mark->SetActive(false);
 }
 
-/// Keeps `o` at its distance from its parent's top (or bottom) edge however tall the parent grows.
-void PinToEdge(GameObject& o, bool top, float parentHeight) {
-    auto* rt = o.GetComponent<RectTransform>();
-    rt->anchorMin.y = rt->anchorMax.y = top ? 1.0f : 0.0f;
-    rt->anchoredPosition.y += top ? -parentHeight / 2 : parentHeight / 2;
-}
-
 /// What the marks mean, in one line.
 void Legend(GameObject& block, float y, float size) {
     GameObject& legend = Box(block, "Legend", {0, y}, {800, size * 1.4f});

@@ -199,4 +199,10 @@ Animator& PopupAnimator(GameObject& panel) {
     return anim;
 }
 
+void PinToEdge(GameObject& o, bool top, float parentHeight) {
+    auto* rt = o.GetComponent<RectTransform>();
+    rt->anchorMin.y = rt->anchorMax.y = top ? 1.0f : 0.0f;
+    rt->anchoredPosition.y += top ? -parentHeight / 2 : parentHeight / 2;
+}
+
 }  // namespace rungle::ui

@@ -103,6 +103,9 @@ GameObject& ScreenPanel(GameObject& parent, const std::string& name);
 GameObject& PopupCard(GameObject& panel, Vec2 cardSize, Vec2 cardPosition = {0, 0});
 /// "Open" and "Close" states on the panel; "Close" ends by hiding it.
 Animator& PopupAnimator(GameObject& panel);
+/// Keeps `o` at its distance from its parent's top (or bottom) edge however tall the parent grows;
+/// `parentHeight` is the parent's height as `o` was placed in it.
+void PinToEdge(GameObject& o, bool top, float parentHeight);
 
 }  // namespace ui
 }  // namespace rungle

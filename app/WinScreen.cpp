@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/AdsButton.h"
+#include "screens/LadderView.h"
 #include "screens/StoreLink.h"
 #include "screens/WinUI.h"
 
@@ -42,10 +43,17 @@ void BuildWinUI(GameObject& manager) {
     IconButton(panel, "Button_Share", Icon::SHARE, {460, 850}, 120, [&win] { win.Button_Share(); });
 
     // From the top: the grade (medal, title, moves), the coins won, the ladder looked back on
-    // (the player's chain beside a shortest one), the statistics and the advertisement's offer.
-    // 1300 units tall, so it stays between the coin counter and Next with the banner up too.
-    GameObject& card = Box(panel, "Card", {0, 40}, {920, 1300});
+    // (the player's chain beside a shortest one) cut to its rows, the statistics and, while a
+    // rewarded advertisement is loaded, its offer. The card fits them (WinUI::FitCard) and stays
+    // centred between the coin counter and Next; at its tallest (eleven rows and the offer) it is
+    // 1300 units, so it stays clear of both with the banner up too.
+    constexpr float kCardHeight = 1300, kLadderTop = 390;
+    GameObject& card = Box(panel, "Card", {0, 40}, {920, kCardHeight});
     Paint(card, "panel", CARD, CARD_DARK);
+    win.card = card.GetComponent<RectTransform>();
+    win.ladderTop = kCardHeight / 2 - kLadderTop;
+    win.cardGap = 14;
+    win.cardMargin = 36;
     GameObject& medal = Box(card, "Medal", {-310, 570}, {124, 124});
     win.medalImage = &Paint(medal, "MedalGold", 0xFFFFFF, 0xFFFFFF);
     win.titleText = &AddLabel(card, "Title", "PERFECT!", {70, 592}, {620, 90}, 74);
@@ -58,11 +66,14 @@ void BuildWinUI(GameObject& manager) {
     win.rewardText = &AddLabel(reward, "RewardText", "+0", {45, 0}, {220, 84}, 68, GOLD, 0xF2C230);
     win.rewardTrans = reward.GetComponent<RectTransform>();
 
-    win.ladderView = &BuildLadderView(card, {0, 25}, {840, 730}, 11);
+    win.ladderView = &BuildLadderView(card, {0, kLadderTop}, {840, 730}, 11);
+    win.ladderView->fitRows = true;
+    win.ladderView->gameObject().GetComponent<RectTransform>()->pivot.y = 1;  // hangs under the coins
     BuildStats(card, -422);
+    win.statsTrans = card.Find("StatUI_Win")->GetComponent<RectTransform>();
 
     // Wide enough that the offer reads on one line next to its icon.
-    Button& ad = AddButton(card, "Button_Ad", {0, -568}, {780, 110}, SOFT, SOFT_DARK, [&win] { win.Button_Ad(); });
+    Button& ad = AddButton(card, "Button_Ad", {0, -559}, {780, 110}, SOFT, SOFT_DARK, [&win] { win.Button_Ad(); });
     AddIcon(ad.gameObject(), "Icon", Icon::PLAY, {-320, 0}, 64, ACCENT, 0x8FB3FF);
     AddLabel(ad.gameObject(), "Text", "WATCH AN AD: COINS x2", {40, 0}, {660, 100}, 44);
     auto& adLook = ad.gameObject().AddComponent<AdsButton>();
@@ -70,6 +81,8 @@ void BuildWinUI(GameObject& manager) {
     adLook.thisButton = &ad;
     adLook.setPressable = [&ad](bool on) { ad.gameObject().SetActive(on); };
     win.adRewardButton = &adLook;
+    for (const char* name : {"Medal", "Title", "Moves", "Reward", "Ladder", "StatUI_Win", "Button_Ad"})
+        PinToEdge(*card.Find(name), true, kCardHeight);
 
     AccentButton(panel, "Button_Next", "NEXT", {90, -780}, {600, 170}, [&win] { win.Button_Next(); }, 80);
     IconButton(panel, "Button_Home", Icon::HOME, {-330, -780}, 160, [&win] { win.Button_Home(); });

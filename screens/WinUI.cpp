@@ -7,6 +7,7 @@
 #include "flow/GamePlayManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/AdsButton.h"
 #include "presentation/SoundManager.h"
 #include "puzzle/Grade.h"
@@ -44,6 +45,7 @@ void WinUI::OnShown() {
     adOfferShown_ = false;
     if (adRewardButton) adRewardButton->SetUnavailable();
     FollowAdOffer();
+    FitCard();
     StartCoroutine(RewardIE());
 }
 
@@ -54,6 +56,23 @@ void WinUI::FollowAdOffer() {
     adOfferShown_ = ready;
     if (ready) adRewardButton->SetAvailable();
     else adRewardButton->SetUnavailable();
+    FitCard();
+}
+
+void WinUI::FitCard() {
+    auto* ladder = ladderView ? ladderView->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!card || !ladder) return;
+    float bottom = ladderTop + ladder->sizeDelta.y;  // from the card's top edge down
+    // Each block's centre, as its distance under the top edge (it hangs from there).
+    const auto below = [&bottom, this](RectTransform* block) {
+        if (!block) return;
+        bottom += cardGap;
+        block->anchoredPosition.y = -(bottom + block->sizeDelta.y / 2);
+        bottom += block->sizeDelta.y;
+    };
+    below(statsTrans);
+    if (adOfferShown_ && adRewardButton) below(adRewardButton->gameObject().GetComponent<RectTransform>());
+    card->sizeDelta.y = bottom + cardMargin;
 }
 
 void WinUI::Update() {

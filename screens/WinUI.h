@@ -39,6 +39,15 @@ public:
     ITextLabel* movesText = nullptr;
     /// The won level's ladder; may be null.
     LadderView* ladderView = nullptr;
+    /// The card fits what it shows (FitCard): from its top edge, the grade and the coins down to
+    /// ladderTop, the ladder cut to its rows, the statistics and, while it is shown, the offer,
+    /// each cardGap under the one before, and cardMargin under the last. The statistics and the
+    /// offer hang from the card's top edge. Set in the scene; without the card nothing moves.
+    RectTransform* card = nullptr;
+    RectTransform* statsTrans = nullptr;
+    float ladderTop = 0;
+    float cardGap = 0;
+    float cardMargin = 0;
     /// The share link; the build's store page.
     std::string storeLink;
     /// The short "copied" note shown after a share on the desktop; may be null.
@@ -81,6 +90,8 @@ private:
     int Earned() const;
     /// Shows the advertisement offer while a rewarded advertisement is loaded, hides it otherwise.
     void FollowAdOffer();
+    /// Places the statistics and the offer under the ladder and cuts the card to the last shown.
+    void FitCard();
     bool adOfferShown_ = false;
 };
 
