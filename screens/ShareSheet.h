@@ -1,7 +1,8 @@
 #pragma once
-// ShareSheet: hands a text to whatever the platform shares with — the clipboard on the desktop
-// and under the driver, Web Share (else the clipboard) in the browser — and logs the result as
-// "Share result: ...". Knows nothing of what is shared.
+// ShareSheet: hands a text to whatever the platform shares with (Sharing: the clipboard on the
+// desktop and under the driver, Web Share, else the clipboard, in the browser) and logs how it
+// ended and where the text went as "Share result: ..., selected app: ...". Knows nothing of what
+// is shared.
 #include <string>
 
 namespace rungle {

@@ -1,5 +1,5 @@
 // The page's services in Chromium on one phone: share lands on the clipboard where the browser
-// has no share sheet, the analytics store can be read from the console, a remote configuration
+// has no share sheet and the log names what took it, the analytics store can be read from the console, a remote configuration
 // is fetched from the address the page is given, the safe area of a notched phone reaches the
 // layout, a browser without WebGL 2 still draws the game through WebGL 1, and a new release
 // waits for the game in progress. Skips with one line when the bundle, Chromium or playwright-core is missing.
@@ -50,10 +50,38 @@ describe('web services', { skip: missing ?? false }, () => {
     assert.deepEqual(lines.slice(0, 2), ['Rungle \u00B7 Level 1', '0 moves so far, best 3'], text);
     assert.equal(lines.length, 3, text);
     assert.match(lines[2], /^https?:\/\//);
+    await page.waitForFunction(() => /Share result: /.test(window.rungle.log()), null, { timeout: 5000 });
+    assert.match(await page.evaluate(() => window.rungle.log()), /Share result: Completed, selected app: clipboard/);
     const events = await page.evaluate(() => window.rungle.analytics());
     assert.ok(events.some((e) => e.kind === 'analytics' && e.name === 'level_start'),
       'the level start is in the exported events: ' + JSON.stringify(events.map((e) => e.name)));
     await context.close();
+  });
+
+  test("the log says the browser's share sheet took the result, or that the player closed it", async () => {
+    // Headless Chromium has no share sheet: a stand-in answers as the system's sheet would,
+    // with the chosen app (nothing said which) or, closed, an AbortError.
+    for (const [answer, line] of [['done', 'Completed'], ['closed', 'Dismissed']]) {
+      const context = await phoneContext(browser, DEVICE);
+      await context.addInitScript((a) => {
+        window.sharedTexts = [];
+        navigator.share = (data) => {
+          window.sharedTexts.push(data.text);
+          return a === 'done' ? Promise.resolve() : Promise.reject(new DOMException('closed', 'AbortError'));
+        };
+      }, answer);
+      const page = await context.newPage();
+      await page.goto(server.url);
+      await waitActive(page, 'HomeUI', 30000);
+      await playPastHowTo(page);
+      await tap(page, 'Button_Share');
+      await page.waitForFunction(() => /Share result: /.test(window.rungle.log()), null, { timeout: 5000 });
+      const log = await page.evaluate(() => window.rungle.log());
+      assert.match(log, new RegExp(`Share result: ${line}, selected app: share sheet`), answer);
+      assert.doesNotMatch(log, /selected app: clipboard/, answer);
+      assert.match((await page.evaluate(() => window.sharedTexts))[0], /^Rungle \u00B7 Level 1\n/);
+      await context.close();
+    }
   });
 
   test('a remote configuration is fetched from the address the page is given', async () => {

@@ -18,7 +18,9 @@ void rungle_fetch_abort(int id);
 
 int rungle_online();
 int rungle_open_url(const char* url);
-int rungle_share_text(const char* text);
+/// 1 when the share sheet or the clipboard took the text; the page answers later through
+/// rungle_web_share_done(id, ...).
+int rungle_share_text(const char* text, int id);
 int rungle_vibrate(int ms);
 int rungle_notify(const char* title, const char* body);
 double rungle_now_ms();

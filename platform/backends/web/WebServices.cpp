@@ -1,10 +1,14 @@
 #include "platform/backends/web/WebServices.h"
 
+#include <emscripten/emscripten.h>
+
+#include <map>
+
 #include "platform/Application.h"
-#include "platform/Clipboard.h"
 #include "platform/Files.h"
 #include "platform/Haptics.h"
 #include "platform/Log.h"
+#include "platform/Sharing.h"
 #include "platform/backends/web/WebJs.h"
 #include "platform/notify/Notifications.h"
 
@@ -32,7 +36,38 @@ public:
     }
 };
 
+/// The shares the page has not answered yet, by the number it was given.
+std::map<int, Sharing::Done>& PendingShares() {
+    static std::map<int, Sharing::Done> pending;
+    return pending;
+}
+
+bool ShareOnPage(const std::string& text, Sharing::Done done) {
+    static int next = 0;
+    const int id = ++next;
+    PendingShares()[id] = std::move(done);
+    if (rungle_share_text(text.c_str(), id)) return true;
+    // Neither a share sheet nor a clipboard the page may write to.
+    Sharing::Done refused = std::move(PendingShares()[id]);
+    PendingShares().erase(id);
+    if (refused) refused("Failed", "clipboard");
+    return false;
+}
+
 }  // namespace
+
+extern "C" {
+/// The page's answer to share `id`: `result` 0 completed, 1 dismissed, 2 failed; `sheet` 1 when the
+/// share sheet took it, 0 the clipboard.
+EMSCRIPTEN_KEEPALIVE void rungle_web_share_done(int id, int result, int sheet) {
+    auto it = PendingShares().find(id);
+    if (it == PendingShares().end()) return;
+    Sharing::Done done = std::move(it->second);
+    PendingShares().erase(it);
+    static const char* const kResults[] = {"Completed", "Dismissed", "Failed"};
+    if (done) done(kResults[result >= 0 && result <= 2 ? result : 2], sheet ? "share sheet" : "clipboard");
+}
+}
 
 void RestoreAndKeepDataFiles(const std::string& dataFolder) {
     Files::MakeFolders(dataFolder);
@@ -59,7 +94,7 @@ void InstallWebServices() {
     // stages of the internet check ask the site's probe; a value from the address still wins.
     for (const char* name : {"netPageA", "netPageB", "netTimeApi", "netDateServer"})
         if (Application::SceneValue(name).empty()) Application::SetSceneValue(name, "probe");
-    Clipboard::SetBackend([](const std::string& text) { return rungle_share_text(text.c_str()) != 0; });
+    Sharing::SetSheet(ShareOnPage);
     Application::SetUrlOpener([](const std::string& url) { rungle_open_url(url.c_str()); });
     Notifications::SetDisplay(std::make_unique<WebNotifier>());
     Haptics::SetDevice(std::make_unique<WebHaptics>());

@@ -201,16 +201,25 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
   // Web Share where the browser has it, else the clipboard. Both need the tap that asked for it,
-  // which the browser still counts as recent when the game acts on it in the next frame.
-  rungle_share_text: function (textPtr) {
+  // which the browser still counts as recent when the game acts on it in the next frame. How it
+  // ended goes back to the game as rungle_web_share_done(id, result, sheet): result 0 completed,
+  // 1 dismissed, 2 failed; sheet 1 when the share sheet had it.
+  rungle_share_text: function (textPtr, id) {
     var text = UTF8ToString(textPtr);
     if (typeof navigator === 'undefined') return 0;
+    var answer = function (result, sheet) { _rungle_web_share_done(id, result, sheet); };
     var copy = function () {
-      if (navigator.clipboard && navigator.clipboard.writeText)
-        return navigator.clipboard.writeText(text).catch(function (e) { console.warn('share: clipboard refused (' + e.message + ')'); });
+      if (!navigator.clipboard || !navigator.clipboard.writeText) return answer(2, 0);
+      navigator.clipboard.writeText(text).then(function () { answer(0, 0); }, function (e) {
+        console.warn('share: clipboard refused (' + e.message + ')');
+        answer(2, 0);
+      });
     };
     if (navigator.share) {
-      navigator.share({text: text}).catch(function (e) { if (e && e.name !== 'AbortError') copy(); });
+      navigator.share({text: text}).then(function () { answer(0, 1); }, function (e) {
+        if (e && e.name === 'AbortError') answer(1, 1);
+        else copy();
+      });
       return 1;
     }
     if (navigator.clipboard && navigator.clipboard.writeText) {
