@@ -9,8 +9,7 @@ import { after, before, describe, test } from 'node:test';
 import path from 'node:path';
 
 import {
-  field, inspect, launch, loadPlaywright, missingForBrowser, openOnLevelOne, phoneContext, serve, tap, waitActive,
-  waitField, watchConsole,
+  field, inspect, loadPlaywright, missingForBrowser, openOnHome, openOnLevelOne, tap, waitActive, waitField,
 } from './harness.mjs';
 
 const chromium = await loadPlaywright();
@@ -109,12 +108,7 @@ function overflowing(object, found = []) {
 describe(`text size on ${DEVICE}`, { skip: missing ?? false }, () => {
   let server, browser, page, seen;
   before(async () => {
-    server = await serve();
-    browser = await launch(chromium);
-    page = await (await phoneContext(browser, DEVICE)).newPage();
-    seen = watchConsole(page);
-    await page.goto(server.url);
-    await waitActive(page, 'HomeUI', 30000);
+    ({ server, browser, page, seen } = await openOnHome(chromium, DEVICE));
   });
   after(async () => {
     await browser?.close();

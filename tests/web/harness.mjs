@@ -111,10 +111,10 @@ export async function playPastHowTo(page) {
   await page.waitForFunction(() => !window.rungle.inspect('HowtoplayUI').activeInHierarchy);
 }
 
-/// A fresh install served and opened on a phone, played past the how-to popup onto level 1's board.
-/// `prepare(page)` runs before the page loads (to emulate a system setting, say). The caller
-/// closes `browser` and stops `server`.
-export async function openOnLevelOne(chromium, device, prepare = async () => {}) {
+/// A fresh install served and opened on a phone, on its home screen. `prepare(page)` runs before
+/// the page loads (to emulate a system setting, say). The caller closes `browser` and stops
+/// `server`.
+export async function openOnHome(chromium, device, prepare = async () => {}) {
   const server = await serve();
   const browser = await launch(chromium);
   const context = await phoneContext(browser, device);
@@ -123,8 +123,14 @@ export async function openOnLevelOne(chromium, device, prepare = async () => {})
   const seen = watchConsole(page);
   await page.goto(server.url);
   await waitActive(page, 'HomeUI', 30000);
-  await playPastHowTo(page);
   return { server, browser, context, page, seen };
+}
+
+/// The same, played past the how-to popup onto level 1's board.
+export async function openOnLevelOne(chromium, device, prepare = async () => {}) {
+  const opened = await openOnHome(chromium, device, prepare);
+  await playPastHowTo(opened.page);
+  return opened;
 }
 
 export const distExists = () => existsSync(path.join(DIST, 'index.html'));

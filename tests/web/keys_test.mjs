@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  field, launch, loadPlaywright, missingForBrowser, phoneContext, ROOT, serve, tap, waitActive, watchConsole,
+  field, loadPlaywright, missingForBrowser, openOnHome, ROOT, tap, waitActive,
 } from './harness.mjs';
 
 const chromium = await loadPlaywright();
@@ -45,12 +45,7 @@ async function move(page, key, name) {
 describe(`the keyboard on ${DEVICE}`, { skip: missing ?? false }, () => {
   let server, browser, page, seen;
   before(async () => {
-    server = await serve();
-    browser = await launch(chromium);
-    page = await (await phoneContext(browser, DEVICE)).newPage();
-    seen = watchConsole(page);
-    await page.goto(server.url);
-    await waitActive(page, 'HomeUI', 30000);
+    ({ server, browser, page, seen } = await openOnHome(chromium, DEVICE));
     await page.focus('#canvas');
   });
   after(async () => {
