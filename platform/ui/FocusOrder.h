@@ -39,8 +39,8 @@ public:
     /// the row's first item; rows from the top, each from the left.
     static void SortReadingOrder(std::vector<FocusItem>& items);
     /// The index of the item the move goes to from `from` (an index into `items`, or -1 for none:
-    /// any move then starts at the first), or -1 when there is none that way. Tab and Shift+Tab
-    /// wrap around; an arrow stops at the edge.
+    /// Shift+Tab then starts at the last, any other move at the first), or -1 when there is none
+    /// that way. Tab and Shift+Tab wrap around; an arrow stops at the edge.
     static int Step(const std::vector<FocusItem>& items, int from, FocusMove move);
 };
 
