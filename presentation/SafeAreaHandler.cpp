@@ -23,8 +23,14 @@ SafeAreaHandler::Offsets SafeAreaHandler::OffsetsFor(Vec2 screenPx, Rect safePx)
     return {{left, 0}, {-left, -top}};
 }
 
-void SafeAreaHandler::Start() {
+void SafeAreaHandler::Update() {
+    // A resize comes between frames and wakes the loop for this one.
+    if (Application::safeArea() != rect || Application::screenSize() != screen_) Apply();
+}
+
+void SafeAreaHandler::Apply() {
     rect = Application::safeArea();
+    screen_ = Application::screenSize();
     Log::Info(Format("SAFE AREA: %gx%g ", rect.width, rect.height));
     auto* rt = gameObject().GetComponent<RectTransform>();
     if (!rt) {

@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -17,18 +18,23 @@
 #include "platform/render/CanvasScaler.h"
 
 extern "C" void rungle_page_install();
+extern "C" void rungle_page_wake();
 
 namespace rungle {
 namespace {
 
-constexpr int kStillFramesBeforeIdle = 8;  ///< unchanged frames before the loop slows down
-constexpr double kMaxFrameSec = 0.25;      ///< a frame after a long idle moves time this much at most
+constexpr int kStillFramesBeforeIdle = 8;  ///< unchanged frames before the loop sleeps
+/// rungle_web_frame's answers besides a timer's milliseconds.
+constexpr int kNextAnimationFrame = 0;
+constexpr int kUntilEvent = -1;
+constexpr double kLongestWaitMs = 24 * 3600 * 1000.0;  ///< a day: past it the milliseconds would not fit
 
 struct LoopState {
     WebHooks hooks;
     bool booted = false;
     int widthPx = 0, heightPx = 0;
     double lastMs = -1;
+    double plannedMs = 0;  ///< how long the page was told to sleep after the last frame
     int stillFrames = 0;
     bool exposed = true;  ///< the canvas was resized or shown again: draw even an unchanged frame
     int presents = 0;
@@ -64,8 +70,20 @@ Engine* Running() { return L().booted ? Engine::CurrentOrNull() : nullptr; }
 void RunWeb(WebHooks hooks) {
     L().hooks = std::move(hooks);
     rungle_page_install();  // measures the canvas and calls rungle_web_resize before it returns
+    Engine::SetWakeHook(rungle_page_wake);  // posted work (a worker's result) wakes a sleeping page
     L().hooks.boot();
     L().booted = true;
+}
+
+/// What the page waits for after a frame: the next animation frame while the picture moves or
+/// something is due now, else a timer until the engine's next timed wait, else an event.
+static int NextWaitMs(const Engine& engine, bool still) {
+    if (!still) return kNextAnimationFrame;
+    FrameWait next = engine.NextFrameWait();
+    if (next.kind == FrameWait::Kind::Event) return kUntilEvent;
+    if (next.kind == FrameWait::Kind::Now) return kNextAnimationFrame;
+    double ms = std::min(next.inSec * 1000, kLongestWaitMs);
+    return ms >= 1 ? int(std::ceil(ms)) : kNextAnimationFrame;
 }
 
 }  // namespace rungle
@@ -74,21 +92,25 @@ using namespace rungle;
 
 extern "C" {
 
-/// One frame at the browser's timestamp; answers 1 while the loop should run every frame, 0 once
-/// the picture stands still.
+/// One frame at the browser's timestamp (`nowMs`, performance.now()'s clock). Answers when the next
+/// is wanted: 0 at the next animation frame, a positive number of milliseconds for a timer, -1 not
+/// before an event (input, a resize, the page shown again, posted work) wakes the page. The time the
+/// page slept as told counts in full; the rest of a frame's time at most Time::kMaxDeltaSec.
 EMSCRIPTEN_KEEPALIVE int rungle_web_frame(double nowMs) {
     Engine* engine = Running();
-    if (!engine) return 0;
+    if (!engine) return kUntilEvent;
     LoopState& s = L();
-    double dtSec = s.lastMs < 0 ? 1.0 / 60.0 : (nowMs - s.lastMs) / 1000.0;
+    double dtSec = s.lastMs < 0 ? 1.0 / 60.0 : std::max(0.0, (nowMs - s.lastMs) / 1000.0);
     s.lastMs = nowMs;
-    engine->Frame(float(std::clamp(dtSec, 0.0, kMaxFrameSec)));
+    engine->Frame(dtSec, std::min(dtSec, s.plannedMs / 1000.0));
     bool drawn = s.hooks.draw(s.widthPx, s.heightPx, s.exposed);
     s.exposed = false;
     if (drawn && ++s.presents == 1 && s.hooks.afterFirstPresent) s.hooks.afterFirstPresent();
     bool busy = drawn || s.hooks.needsRedraw();
     s.stillFrames = busy ? 0 : s.stillFrames + 1;
-    return s.stillFrames < kStillFramesBeforeIdle ? 1 : 0;
+    int waitMs = NextWaitMs(*engine, s.stillFrames >= kStillFramesBeforeIdle);
+    s.plannedMs = waitMs == kUntilEvent ? kLongestWaitMs : std::max(0, waitMs);
+    return waitMs;
 }
 
 /// phase 0 down, 1 move, 2 up; position in canvas pixels (y down).

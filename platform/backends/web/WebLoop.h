@@ -1,7 +1,8 @@
 #pragma once
 // WebLoop: the game in a page. The browser drives it: rungle_page.js calls rungle_web_frame from
-// requestAnimationFrame while something moves, and only from a slow timer (4 a second) once the
-// picture has stood still for a few frames — an idle screen is neither drawn nor presented again.
+// requestAnimationFrame while something moves; once the picture has stood still for a few frames,
+// only from a timer when the engine's next frame is due (Engine::NextFrameWait), or not until an
+// event with nothing due — an idle screen is neither drawn nor presented again.
 // Input (touch, mouse and pen as pointer events, the physical keyboard), resizes and rotations,
 // the safe area, visibility (pause) and focus arrive through the other rungle_web_* entry points
 // and wake the loop. Drawing goes through WebGlRenderer. Knows nothing of the game.

@@ -345,29 +345,30 @@ mergeInto(LibraryManager.library, {
   },
 
   // ---- the page: canvas, input, loop -------------------------------------------------------
-  // The loop runs on requestAnimationFrame while the game says it is busy, then on a slow timer
-  // until something happens (input, a resize, a fetch ending, the page showing again).
+  // The loop runs on requestAnimationFrame while the game says it is busy, on a timer until the
+  // game's next timed wait once the picture stands still, and not at all while nothing is due,
+  // until something happens (input, a resize, a fetch ending, posted work, the page showing again).
   $RunglePage: {
-    canvas: null, rafId: 0, timerId: 0, pointerId: null, idleMs: 250,
-    schedule: function (busy) {
+    canvas: null, rafId: 0, timerId: 0, pointerId: null,
+    // waitMs as rungle_web_frame answers it: 0 the next animation frame, > 0 a timer, < 0 none.
+    schedule: function (waitMs) {
       var p = RunglePage;
       if (p.rafId || p.timerId) return;
-      if (busy) {
+      if (waitMs === 0) {
         p.rafId = requestAnimationFrame(function (ts) { p.rafId = 0; p.tick(ts); });
-      } else {
-        p.timerId = setTimeout(function () { p.timerId = 0; p.tick(performance.now()); }, p.idleMs);
+      } else if (waitMs > 0) {
+        p.timerId = setTimeout(function () { p.timerId = 0; p.tick(performance.now()); }, waitMs);
       }
     },
     wake: function () {
       var p = RunglePage;
       if (p.rafId) return;
       if (p.timerId) { clearTimeout(p.timerId); p.timerId = 0; }
-      p.schedule(true);
+      p.schedule(0);
     },
     tick: function (ts) {
       if (document.hidden) return;  // visibilitychange wakes the loop again
-      var busy = _rungle_web_frame(ts);
-      RunglePage.schedule(busy !== 0);
+      RunglePage.schedule(_rungle_web_frame(ts));
     },
     measure: function () {
       var p = RunglePage, dpr = window.devicePixelRatio || 1;
@@ -384,6 +385,8 @@ mergeInto(LibraryManager.library, {
       p.wake();
     },
   },
+  rungle_page_wake__deps: ['$RunglePage'],
+  rungle_page_wake: function () { if (RunglePage.canvas) RunglePage.wake(); },
   rungle_page_install__deps: ['$RunglePage', '$RungleStore', '$FS'],
   rungle_page_install: function () {
     var p = RunglePage;

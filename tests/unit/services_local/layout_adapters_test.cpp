@@ -101,16 +101,21 @@ TEST_F(LayoutTest, ASizeAppliesOnlyWhenSwitchedOnAndTheBandHasOne) {
     }
 }
 
-TEST_F(LayoutTest, SafeAreaPullsAStretchedRectangleIn) {
+// Applied as soon as the panel shows, not a frame later (a page's first frame of home was drawn
+// under the notch), and again when the insets change (a page learns them after its first measure).
+TEST_F(LayoutTest, SafeAreaPullsAStretchedRectangleInAndFollowsItsChanges) {
     Application::SetScreen({1080, 1920}, {30, 0, 1020, 1780});
     GameObject& o = Element();
     o.GetComponent<RectTransform>()->Stretch();
     o.AddComponent<SafeAreaHandler>();
-    Frames(1);
     auto& rt = *o.GetComponent<RectTransform>();
-    EXPECT_EQ(rt.offsetMin(), Vec2(30, 0));
+    EXPECT_EQ(rt.offsetMin(), Vec2(30, 0)) << "before any frame";
     EXPECT_EQ(rt.offsetMax(), Vec2(-30, -90));
     EXPECT_EQ(rt.WorldRect(), (Rect{30, 0, 1020, 1830}));
+    Application::SetScreen({1080, 1920}, {0, 0, 1080, 1920});
+    Frames(2);
+    EXPECT_EQ(rt.offsetMin(), Vec2(0, 0));
+    EXPECT_EQ(rt.offsetMax(), Vec2(0, 0));
 }
 
 }  // namespace
