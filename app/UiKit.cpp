@@ -199,10 +199,12 @@ Animator& PopupAnimator(GameObject& panel) {
     return anim;
 }
 
-void PinToEdge(GameObject& o, bool top, float parentHeight) {
+void PinToEdge(GameObject& o, bool top, float parentHeight) { HoldAtFraction(o, top ? 1.0f : 0.0f, parentHeight); }
+
+void HoldAtFraction(GameObject& o, float fraction, float parentHeight) {
     auto* rt = o.GetComponent<RectTransform>();
-    rt->anchorMin.y = rt->anchorMax.y = top ? 1.0f : 0.0f;
-    rt->anchoredPosition.y += top ? -parentHeight / 2 : parentHeight / 2;
+    rt->anchoredPosition.y += (rt->anchorMin.y - fraction) * parentHeight;
+    rt->anchorMin.y = rt->anchorMax.y = fraction;
 }
 
 }  // namespace rungle::ui

@@ -106,6 +106,10 @@ Animator& PopupAnimator(GameObject& panel);
 /// Keeps `o` at its distance from its parent's top (or bottom) edge however tall the parent grows;
 /// `parentHeight` is the parent's height as `o` was placed in it.
 void PinToEdge(GameObject& o, bool top, float parentHeight);
+/// Holds `o` at `fraction` of its parent's height from the bottom edge (1 the top, 0.5 the
+/// centre), so a taller or shorter parent moves it by that share; at `parentHeight` it stays
+/// where it was placed.
+void HoldAtFraction(GameObject& o, float fraction, float parentHeight);
 
 }  // namespace ui
 }  // namespace rungle

@@ -102,6 +102,7 @@ void DailyUI::Refresh() {
     const bool won = DailyStats::IsWon(today);
     if (playButton) playButton->SetActive(ladder && !won);
     if (resultPart) resultPart->SetActive(won);
+    CentreCardContent(won);
     const std::string marks = won ? Prefs::GetString(DailyStats::LAST_MARKS) : "";
     constexpr float kStep = 76;  // the row stays centred under the ladder, however many rungs
     for (std::size_t i = 0; i < markTiles.size(); ++i) {
@@ -129,6 +130,13 @@ void DailyUI::Refresh() {
     SetText(streakText, std::to_string(DailyStats::Streak(today)));
     SetText(bestStreakText, std::to_string(DailyStats::BestStreak()));
     RefreshCountdown();
+}
+
+void DailyUI::CentreCardContent(bool withMarks) {
+    const float shift = withMarks ? 0 : -markRowRoom / 2;
+    for (RectTransform* rt : cardContent)
+        if (rt) rt->anchoredPosition.y += shift - contentShift_;
+    contentShift_ = shift;
 }
 
 void DailyUI::RefreshCountdown() {

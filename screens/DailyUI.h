@@ -40,6 +40,11 @@ public:
     ITextLabel* rewardText = nullptr;
     RectTransform* rewardTrans = nullptr;
     RectTransform* shareTrans = nullptr;
+    /// The words and the line under them in the card, placed for the won day with the rung
+    /// tiles under them; before, they move down by half of markRowRoom (the tiles' row), so the
+    /// card keeps even room above and below what it shows.
+    std::vector<RectTransform*> cardContent;
+    float markRowRoom = 0;
     /// Shown while the word list still loads, or when it holds no ladder today.
     GameObject* preparingObj = nullptr;
     ITextLabel* preparingText = nullptr;
@@ -79,6 +84,9 @@ private:
     void ShowReward(int coins);
     Sequence RewardIE();
     Sequence HideShareNoticeIE();
+    /// Moves cardContent for a card with or without the rung tiles.
+    void CentreCardContent(bool withMarks);
+    float contentShift_ = 0;
     std::string shownDate_;
     float redrawSec_ = 0;
 };
