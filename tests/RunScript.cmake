@@ -10,6 +10,9 @@ foreach(line ${header})
   separate_arguments(opts UNIX_COMMAND "${opts}")
   list(APPEND extra ${opts})
 endforeach()
+if(WAKE_AUDIT)
+  list(APPEND extra --set wakeAudit=on)
+endif()
 # Screenshots here are thrown away: the fast PNG writer (same pixels, larger files).
 execute_process(COMMAND ${RUNGLE} --headless --data ${DATA} --script ${SCRIPT} --set screenshotPng=fast ${extra}
   RESULT_VARIABLE rc)

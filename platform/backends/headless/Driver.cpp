@@ -113,10 +113,16 @@ std::optional<Vec2> Driver::TapPoint(const GameObject& object) {
 }
 
 Driver::Driver(DriverHooks hooks, float frameDtSec, std::ostream& out)
-    : hooks_(std::move(hooks)), frameDtSec_(frameDtSec), out_(out) {}
+    : hooks_(std::move(hooks)), frameDtSec_(frameDtSec), out_(out) {
+    audit_.SetOn(Application::SceneValue("wakeAudit") == "on");
+}
 
 void Driver::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) Engine::Current().Frame(frameDtSec_);
+    for (int i = 0; i < count; ++i) {
+        audit_.BeforeFrame(frameDtSec_);
+        Engine::Current().Frame(frameDtSec_);
+        audit_.AfterFrame();
+    }
 }
 
 GameObject& Driver::Object(const std::string& path) {
@@ -440,6 +446,13 @@ void Driver::Quit(const Line&) { quit_ = true; }
 
 void Driver::ExpectCommand(const Line& l) { Expect(l.w, l.text); }
 
+/// Commands that only run frames or look: a sleeping loop would not have woken for them.
+static bool Watches(const std::string& cmd) {
+    static const char* const kWatching[] = {"frames", "seconds", "realseconds", "dump", "screenshot", "echo", "quit"};
+    if (cmd.rfind("expect", 0) == 0) return true;
+    return std::any_of(std::begin(kWatching), std::end(kWatching), [&](const char* w) { return cmd == w; });
+}
+
 const std::vector<Driver::Command>& Driver::Commands() {
     // name, fewest arguments, handler; docs/driver.md lists them with their arguments.
     static const std::vector<Command> table = {
@@ -485,6 +498,7 @@ void Driver::Execute(const std::vector<std::string>& w, const std::string& line)
     for (const Command& c : Commands()) {
         if (cmd != c.name) continue;
         if (w.size() < c.minArgs + 1) Bad(cmd + " needs " + std::to_string(c.minArgs) + " argument(s)");
+        if (!Watches(cmd)) audit_.Touched();
         (this->*c.run)(Line{w, line});
         return;
     }
@@ -505,6 +519,11 @@ int Driver::Run(std::istream& script, const std::string& scriptName) {
             Log::Error(Format("driver: %s:%d: %s", scriptName.c_str(), number, e.message.c_str()));
             return e.code;
         }
+    }
+    if (audit_.reports() > 0) {
+        std::fprintf(stderr, "%s: %d frames changed the picture though nothing asked for them (see the log)\n",
+                     scriptName.c_str(), audit_.reports());
+        return 1;
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 
 #include "platform/Input.h"
 #include "platform/Math.h"
+#include "platform/backends/headless/WakeAudit.h"
 
 namespace rungle {
 
@@ -100,6 +101,7 @@ private:
     float frameDtSec_;
     std::ostream& out_;
     bool quit_ = false;
+    WakeAudit audit_;
 };
 
 }  // namespace rungle
