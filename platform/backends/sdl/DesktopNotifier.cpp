@@ -2,6 +2,8 @@
 
 #include <libnotify/notify.h>
 
+#include <algorithm>
+
 #include "platform/Log.h"
 
 namespace rungle {
@@ -12,7 +14,7 @@ DesktopNotifier::DesktopNotifier() {
 }
 
 DesktopNotifier::~DesktopNotifier() {
-    for (void* n : shown_) g_object_unref(G_OBJECT(n));
+    for (void* n : shown_) Release(n);
     showing_ = false;
     if (ready_) notify_uninit();
 }
@@ -32,6 +34,7 @@ bool DesktopNotifier::Show(const ScheduledNotification& n) {
         g_object_unref(G_OBJECT(note));
         return false;
     }
+    g_signal_connect(note, "closed", G_CALLBACK(&DesktopNotifier::OnClosed), this);
     shown_.push_back(note);
     showing_ = true;
     return true;
@@ -42,6 +45,21 @@ void DesktopNotifier::OnClicked(void*, char*, void* shown) {
     Log::Info(Format("notify: the player came back through notification %d", n.id));
     Notifications::MarkOpened(n);
     clicked_ = true;
+}
+
+void DesktopNotifier::OnClosed(void* note, void* self) {
+    auto* notifier = static_cast<DesktopNotifier*>(self);
+    auto& shown = notifier->shown_;
+    auto it = std::find(shown.begin(), shown.end(), note);
+    if (it == shown.end()) return;
+    shown.erase(it);
+    notifier->Release(note);  // the signal holds its own reference until it returns
+    showing_ = !shown.empty();
+}
+
+void DesktopNotifier::Release(void* note) {
+    g_signal_handlers_disconnect_by_data(note, this);
+    g_object_unref(G_OBJECT(note));
 }
 
 bool DesktopNotifier::Pump() {
@@ -56,7 +74,7 @@ void DesktopNotifier::CloseAll() {
     for (void* p : shown_) {
         auto* note = static_cast<NotifyNotification*>(p);
         notify_notification_close(note, nullptr);
-        g_object_unref(G_OBJECT(note));
+        Release(note);
     }
     shown_.clear();
     showing_ = false;

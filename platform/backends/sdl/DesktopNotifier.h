@@ -45,6 +45,10 @@ public:
 
 private:
     static void OnClicked(void* note, char* action, void* shown);
+    /// The daemon took it off the desktop (expired, dismissed, clicked): no click can come.
+    static void OnClosed(void* note, void* self);
+    /// Lets go of a notification of ours without hearing of it again.
+    void Release(void* note);
     static inline bool clicked_ = false;
     static inline bool showing_ = false;
     bool ready_ = false;
