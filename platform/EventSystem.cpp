@@ -1,5 +1,7 @@
 #include "platform/EventSystem.h"
 
+#include <vector>
+
 #include "platform/Engine.h"
 #include "platform/ui/KeyFocus.h"
 
@@ -15,20 +17,31 @@ PointerState& State() {
     return s;
 }
 
-void Walk(const GameObject& object, Vec2 p, Component*& hit) {
-    if (!object.activeSelf() || object.isDestroyed()) return;
-    for (auto& c : object.components())
-        if (auto* t = ComponentCast<PointerTarget>(c.get()); t && t->HitTest(p)) hit = c.get();
-    for (auto& child : object.children()) Walk(*child, p, hit);
+/// The topmost target at the point in the object's subtree, or null. Later siblings and children
+/// draw over earlier ones and an object's own components under its children, so the walk goes
+/// from the top down — the last child first, the object's own last — and stops at the first hit:
+/// what lies under it is never tested.
+Component* TopmostIn(const GameObject& object, Vec2 p) {
+    if (!object.activeSelf() || object.isDestroyed()) return nullptr;
+    const auto& children = object.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (Component* hit = TopmostIn(**child, p)) return hit;
+    const auto& components = object.components();
+    for (auto c = components.rbegin(); c != components.rend(); ++c)
+        if (auto* t = ComponentCast<PointerTarget>(c->get()); t && t->HitTest(p)) return c->get();
+    return nullptr;
 }
 
 Component* TopmostAt(Vec2 p) {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return nullptr;
-    Component* hit = nullptr;
-    for (Scene* scene : engine->LiveScenes())
-        for (auto& top : scene->root().children()) Walk(*top, p, hit);
-    return hit;
+    const std::vector<Scene*> scenes = engine->LiveScenes();
+    for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
+        const auto& tops = (*scene)->root().children();
+        for (auto top = tops.rbegin(); top != tops.rend(); ++top)
+            if (Component* hit = TopmostIn(**top, p)) return hit;
+    }
+    return nullptr;
 }
 
 Component* HandlerFor(Component* hit) {

@@ -96,9 +96,10 @@ void KeyFocus::HandleKeys(Input& input) {
         input.ConsumeKeyDown(key);
     }
     Component* focused = FocusNow().focused;
-    if (!focused || !FocusOrder::Reaches(*focused)) return;
+    if (!focused) return;
     for (Key key : {Key::Return, Key::Space}) {
-        if (!Input::GetKeyDown(key)) continue;
+        // Reaching it is a hit test: asked only for a press, not on every frame.
+        if (!Input::GetKeyDown(key) || !FocusOrder::Reaches(*focused)) continue;
         input.ConsumeKeyDown(key);
         PressAsTap(*focused);
         return;  // one press a frame, whichever came

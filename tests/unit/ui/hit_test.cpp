@@ -1,4 +1,6 @@
 // Hit testing and buttons: the topmost active element that takes pointer input gets the press.
+#include <functional>
+
 #include "flow/GamePlayManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -35,6 +37,56 @@ TEST_F(HitTest, AButtonClicksAndAnImageOverItBlocks) {
     Tap({600, 500});  // on the button beside it
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(EventSystem::Raycast({450, 500}) == button);
+}
+
+TEST_F(HitTest, WhatIsDrawnOnTopTakesThePress) {
+    // An image on the button's centre (500, 500), as a child of `parent` at `at` in its frame.
+    auto cover = [this](GameObject& parent, Vec2 at) -> GameObject& {
+        GameObject& c = Box(parent, "Cover", at, {100, 100});
+        c.AddComponent<Image>().SetPicture("white");
+        return c;
+    };
+    // Each case adds something over or under the button and gives what to take away after.
+    struct Case {
+        const char* what;
+        bool reachesButton;
+        std::function<GameObject*()> add;
+    };
+    const Case cases[] = {
+        {"a later sibling over it", false, [&] { return &cover(*canvas, {500, 500}); }},
+        {"a button inside it", false,
+         [&] {
+             GameObject& inner = cover(button->gameObject(), {150, 75});
+             inner.AddComponent<Button>();
+             return &inner;
+         }},
+        {"a deep child of an earlier sibling", true,
+         [&] {
+             GameObject& earlier = Box(*canvas, "Earlier", {500, 500}, {50, 50});
+             earlier.SetAsFirstSibling();
+             cover(earlier, {25, 25});
+             return &earlier;
+         }},
+        {"an element of the scene drawn over the persistent one", false,
+         [&]() -> GameObject* {
+             engine.RegisterScene("Over", [](Scene& scene) {
+                 GameObject& top = scene.AddObject("Top");
+                 top.AddComponent<RectTransform>().Stretch();
+                 top.AddComponent<Image>().SetPicture("white");
+             });
+             engine.LoadScene("Over");
+             Frames(1);
+             return nullptr;
+         }},
+    };
+    // Of two targets on one object, the later is on top.
+    EXPECT_EQ(EventSystem::Raycast({500, 500}), static_cast<PointerTarget*>(button));
+    for (auto& c : cases) {
+        GameObject* added = c.add();
+        EXPECT_EQ(EventSystem::HandlerAt({500, 500}) == button, c.reachesButton) << c.what;
+        if (added) GameObject::Destroy(*added);
+        Frames(1);
+    }
 }
 
 TEST_F(HitTest, TheGameplayManagerAsksWhetherThePointerIsOverTheInterface) {
