@@ -28,10 +28,6 @@
 namespace rungle {
 namespace {
 
-void LogEvent(const std::string& name) {
-    if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(name);
-}
-
 void ShowGameUI(bool show) {
     if (!GameUI::Instance) return;
     if (show) GameUI::Instance->Active();
@@ -119,7 +115,7 @@ Task<> GameController::PrepareLevel(int level, GameMode mode) {
 }
 
 void GameController::ReportLevelStart() {
-    LogEvent(FireBaseManager::WithLevel("Level_", currentLevel));
+    FireBaseManager::LogIfMade(FireBaseManager::WithLevel("Level_", currentLevel));
     if (FireBaseManager::Instance) FireBaseManager::Instance->LogLevelStart(currentLevel, currentMode);
 }
 
@@ -174,7 +170,7 @@ void GameController::Replay() {
 
 void GameController::SkipLevel() {
     if (isDaily) return;  // one ladder a day: nothing to skip to
-    LogEvent(FireBaseManager::WithLevel("Level_Skip_", currentLevel));
+    FireBaseManager::LogIfMade(FireBaseManager::WithLevel("Level_Skip_", currentLevel));
     QuickSkip();
     if (GamePlayManager::Instance) GamePlayManager::Instance->Skip();
 }

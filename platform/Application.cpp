@@ -10,7 +10,8 @@
 #include "platform/Log.h"
 #include "rungle_version.h"
 
-extern char** environ;
+// With C linkage, as unistd.h declares it where it does.
+extern "C" char** environ;
 
 namespace rungle {
 namespace {

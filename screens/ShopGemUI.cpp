@@ -23,14 +23,6 @@
 #include "services/MasterControl.h"
 
 namespace rungle {
-namespace {
-
-void LogEvent(const std::string& name) {
-    if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(name);
-}
-
-}  // namespace
-
 void ShopGemUI::PostInit() {
     RegisterInstance(Instance, this);
     // The balance follows every change, a purchase or coins landing from a flight alike.
@@ -59,9 +51,9 @@ void ShopGemUI::OnShown() {
 }
 
 void ShopGemUI::LogOpen() {
-    if (HomeUI::Instance && HomeUI::Instance->IsShown()) LogEvent("Shop_Home_Click");
-    else if (GameUI::Instance && GameUI::Instance->IsShown()) LogEvent("Shop_Play_Click");
-    else if (WinUI::Instance && WinUI::Instance->IsShown()) LogEvent("Shop_Win_Click");
+    if (HomeUI::Instance && HomeUI::Instance->IsShown()) FireBaseManager::LogIfMade("Shop_Home_Click");
+    else if (GameUI::Instance && GameUI::Instance->IsShown()) FireBaseManager::LogIfMade("Shop_Play_Click");
+    else if (WinUI::Instance && WinUI::Instance->IsShown()) FireBaseManager::LogIfMade("Shop_Win_Click");
 }
 
 void ShopGemUI::OnHidden() {
@@ -139,8 +131,8 @@ void ShopGemUI::Button_FreeHint() {
     MasterControl::Instance->ShowRewardedAd([](bool rewarded) {
         if (!rewarded || !Instance) return;
         Instance->AdsReward();
-        LogEvent("Ads_reward");
-        LogEvent("ADS_SHOP");
+        FireBaseManager::LogIfMade("Ads_reward");
+        FireBaseManager::LogIfMade("ADS_SHOP");
         if (FireBaseManager::Instance) FireBaseManager::Instance->CheckLogAdRewardUser();
     });
 }

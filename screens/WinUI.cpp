@@ -23,10 +23,6 @@
 namespace rungle {
 namespace {
 
-void LogWinEvent(const std::string& name) {
-    if (FireBaseManager::Instance) FireBaseManager::Instance->LogEvent(name);
-}
-
 /// The controller whose win this screen shows, reached as the level flow reaches it.
 const GameplayControllerAbstract* WonPuzzle() {
     return GamePlayManager::Instance ? GamePlayManager::Instance->currentGameplayController() : nullptr;
@@ -159,8 +155,8 @@ void WinUI::Button_Ad() {
     MasterControl::Instance->ShowRewardedAd([](bool rewarded) {
         if (!rewarded || !Instance) return;
         const int level = GameController::Instance ? GameController::Instance->currentLevel : 0;
-        LogWinEvent("Ads_reward");
-        LogWinEvent(FireBaseManager::WithLevel("Reward_Endgame_", level));
+        FireBaseManager::LogIfMade("Ads_reward");
+        FireBaseManager::LogIfMade(FireBaseManager::WithLevel("Reward_Endgame_", level));
         Instance->adWatched = true;
         Instance->FollowAdOffer();
         if (Instance->rewardText) Instance->rewardText->SetText("+" + std::to_string(2 * Instance->Earned()));

@@ -53,6 +53,8 @@ public:
     void LogParam(const std::string& eventName, std::vector<AnalyticsParam> parameters);
     /// eventName + GetLevel(number).
     void LogEvent(const std::string& eventName, int number);
+    /// LogEvent on the instance, or nothing while there is none.
+    static void LogIfMade(const std::string& eventName);
     void LogParam(const std::string& eventName, int number, AnalyticsParam parameter);
     /// "LEVEL_0_005".
     void LogLevel(int level, int mode);

@@ -53,6 +53,10 @@ void FireBaseManager::LogParam(const std::string& eventName, std::vector<Analyti
 
 void FireBaseManager::LogEvent(const std::string& eventName, int number) { LogEvent(eventName + GetLevel(number)); }
 
+void FireBaseManager::LogIfMade(const std::string& eventName) {
+    if (Instance) Instance->LogEvent(eventName);
+}
+
 void FireBaseManager::LogParam(const std::string& eventName, int number, AnalyticsParam parameter) {
     LogParam(eventName + GetLevel(number), {std::move(parameter)});
 }

@@ -18,7 +18,8 @@ build=build/web
 dist=$build/dist
 # The asset folder is packaged whole: start it afresh so no file of an older build rides along.
 rm -rf "$build/assets"
-emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DRUNGLE_WERROR=ON >/dev/null
+# A unity build, as scripts/test.sh's native ones: 138 s -> 64 s on two cores.
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DRUNGLE_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 rm -rf "$dist"
