@@ -20,6 +20,7 @@ endforeach()
 file(GLOB RUNGLE_WEB_SOURCES CONFIGURE_DEPENDS platform/backends/web/*.cpp)
 
 add_library(rungle_core STATIC ${RUNGLE_CORE_SOURCES} ${RUNGLE_WEB_SOURCES})
+rungle_unity_exclusions(rungle_core)
 target_include_directories(rungle_core PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(rungle_core PUBLIC rungle_warnings rungle_deps)
 target_compile_definitions(rungle_core PUBLIC RUNGLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
