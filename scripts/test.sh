@@ -58,6 +58,9 @@ if timed web-deps bash scripts/deps.sh --web-tests &&
   setsid bash -c 'set -euo pipefail; web_tests' >"$web_log" 2>&1 </dev/null &
   web_pid=$!
   trap '[ -z "$web_pid" ] || kill -- -"$web_pid" 2>/dev/null || true' EXIT
+  # The rest yields the processor to them: the browser tests wait on the game's timers and would
+  # otherwise wait behind the compiler too (this shell and what it starts from now on).
+  renice -n 10 -p $$ >/dev/null
   echo "web: end-to-end scripts under node and browser tests started beside the sanitizer build (log in $web_log)"
 else
   echo "web: skipped — the web toolchain (emscripten, node 20 or later, chromium, playwright-core) is not here"
