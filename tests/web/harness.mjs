@@ -77,6 +77,16 @@ export async function waitActive(page, name, timeout = 20000) {
   }, name, { timeout });
 }
 
+/// Waits until the page's asynchronous check (a function returning a promise) comes true.
+/// page.waitForFunction cannot: it takes the promise itself for a true value and returns at once.
+export async function waitAsync(page, check, arg, timeout = 5000) {
+  const end = Date.now() + timeout;
+  while (!(await page.evaluate(check, arg))) {
+    if (Date.now() > end) throw new Error(`not true within ${timeout} ms: ${check}`);
+    await new Promise((done) => setTimeout(done, 200));
+  }
+}
+
 /// A field of some component of the object ("currentWordIndex"), as the driver's expect reads it.
 export async function field(page, name, key) {
   const o = await inspect(page, name);

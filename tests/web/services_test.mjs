@@ -12,7 +12,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   DIST, ROOT, inspect, launch, loadPlaywright, phoneContext, serve, tap, waitActive, watchConsole,
-  missingForBrowser, playPastHowTo,
+  missingForBrowser, playPastHowTo, waitAsync,
 } from './harness.mjs';
 
 const chromium = await loadPlaywright();
@@ -43,7 +43,7 @@ describe('web services', { skip: missing ?? false }, () => {
     await waitActive(page, 'HomeUI', 30000);
     await playPastHowTo(page);
     await tap(page, 'Button_Share');
-    await page.waitForFunction(() => navigator.clipboard.readText().then((t) => t.length > 0), null, { timeout: 5000 });
+    await waitAsync(page, () => navigator.clipboard.readText().then((t) => t.length > 0), null, 5000);
     const text = await page.evaluate(() => navigator.clipboard.readText());
     // The game and level, the moves against the best, then the store link (no rungs yet).
     const lines = text.split('\n');
@@ -194,7 +194,7 @@ describe('web updates', { skip: missing ?? false }, () => {
     writeFileSync(index, readFileSync(index, 'utf8') + '<!-- the next release -->\n');
     execFileSync(process.execPath, [path.join(ROOT, 'tools/make_precache.mjs'), copy]);
     await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting), null, { timeout: 15000 });
+    await waitAsync(page, () => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting), null, 15000);
 
     // The game goes on with the version it started with.
     await tap(page, 'Key_I');
@@ -205,11 +205,11 @@ describe('web updates', { skip: missing ?? false }, () => {
     const next = await context.newPage();
     await next.goto(server.url);
     await waitActive(next, 'HomeUI', 30000);
-    await next.waitForFunction((old) => new Promise((done) => {
+    await waitAsync(next, (old) => new Promise((done) => {
       const channel = new MessageChannel();
       channel.port1.onmessage = (e) => done(e.data.version !== old);
       navigator.serviceWorker.controller.postMessage({ type: 'version' }, [channel.port2]);
-    }), first, { timeout: 15000, polling: 500 });
+    }), first, 15000);
     assert.notEqual(await version(next), first);
     await context.close();
   });
