@@ -16,8 +16,9 @@ shift || true
 [[ $seconds =~ ^[0-9]+$ && $seconds -gt 0 ]] || { echo "fuzz: the time is whole seconds, got '$seconds'" >&2; exit 2; }
 build=build/fuzz
 
-# A unity build, as the others of scripts/test.sh (46 s -> 35 s on two cores).
-cmake -S . -B "$build" -G Ninja -DRUNGLE_FUZZ=ON -DRUNGLE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
+# Not a unity build, unlike the others of scripts/test.sh: the harnesses link only the objects
+# they reach from the core's hand-picked sources, and a batch would pull in its neighbours' needs.
+cmake -S . -B "$build" -G Ninja -DRUNGLE_FUZZ=ON -DRUNGLE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=OFF \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 jobs=${RUNGLE_FUZZ_JOBS:-$(( $(nproc) < 4 ? $(nproc) : 4 ))}
 cmake --build "$build" -j "$jobs"
