@@ -185,15 +185,7 @@ void DailyUI::Button_Share() {
     SoundManager::Play(SFX::clickSFX);
     const std::string text = ShareText();
     if (text.empty()) return;
-    if (ShareSheet::Share(text) && shareNotice) {
-        shareNotice->SetActive(true);
-        StartCoroutine(HideShareNoticeIE());
-    }
-}
-
-Sequence DailyUI::HideShareNoticeIE() {
-    co_await WaitRealSeconds(1.5f);
-    if (shareNotice) shareNotice->SetActive(false);
+    ShareSheet::Share(text, *this, shareNotice, hideNotice_);
 }
 
 void DailyUI::Button_Home() {

@@ -53,7 +53,7 @@ public:
     ITextLabel* streakText = nullptr;
     ITextLabel* bestStreakText = nullptr;
     ITextLabel* countdownText = nullptr;
-    /// The short "copied" note after Share; may be null.
+    /// The short "copied" note once the clipboard took a share; may be null.
     GameObject* shareNotice = nullptr;
     std::string storeLink;
 
@@ -83,7 +83,7 @@ private:
     /// The coins of the win just made beside Share; none on a later visit.
     void ShowReward(int coins);
     Sequence RewardIE();
-    Sequence HideShareNoticeIE();
+    SequenceHandle hideNotice_;
     /// Moves cardContent for a card with or without the rung tiles.
     void CentreCardContent(bool withMarks);
     float contentShift_ = 0;

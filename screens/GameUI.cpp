@@ -175,17 +175,12 @@ void GameUI::Button_Setting() {
 
 void GameUI::Button_Share() {
     SoundManager::Play(SFX::clickSFX);
-    StopCoroutine(share_);
-    share_ = StartCoroutine(ShareIE());
+    StartCoroutine(ShareIE());
 }
 
 Sequence GameUI::ShareIE() {
     co_await WaitEndOfFrame();
-    // No share sheet on the desktop: the card goes to the clipboard, with a short note.
-    if (ShareSheet::Share(ShareText()) && shareNotice) {
-        shareNotice->SetActive(true);
-        StartCoroutine(HideShareNoticeIE());
-    }
+    ShareSheet::Share(ShareText(), *this, shareNotice, hideNotice_);
 }
 
 std::string GameUI::ShareText() const {
@@ -196,11 +191,6 @@ std::string GameUI::ShareText() const {
     if (const DailyLadder* daily = DailyLadder::Instance; daily && daily->IsPlaying())
         card.title = DailyLadder::CardTitle(daily->LadderDate());
     return card.Text();
-}
-
-Sequence GameUI::HideShareNoticeIE() {
-    co_await WaitRealSeconds(1.5f);
-    if (shareNotice) shareNotice->SetActive(false);
 }
 
 }  // namespace rungle

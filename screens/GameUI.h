@@ -34,7 +34,7 @@ public:
     float delayTimer = 0;
     /// The share link; the build's store page.
     std::string storeLink;
-    /// The short "copied" note shown after a share on the desktop; may be null.
+    /// The short "copied" note shown once the clipboard took a share; may be null.
     GameObject* shareNotice = nullptr;
     /// Shown under the level's title while play has moved on to random levels; may be null.
     GameObject* randomTag = nullptr;
@@ -68,7 +68,6 @@ protected:
 
 private:
     Sequence ShareIE();
-    Sequence HideShareNoticeIE();
     void OpenShop();
     /// Skips through the level flow and shows the skipped level's ladder over the next one.
     void SkipShowingLadder(GameController* flow);
@@ -76,7 +75,7 @@ private:
     void FollowDaily(bool daily);
     /// Submit's own place and size, taken the first time the daily moves it.
     std::optional<std::pair<Vec2, Vec2>> submitSize_;
-    SequenceHandle share_;
+    SequenceHandle hideNotice_;
     Connection hintListener_;
     Connection skipListener_;
 };

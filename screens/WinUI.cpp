@@ -101,16 +101,12 @@ std::string WinUI::ShareText() const {
 void WinUI::Button_Share() {
     if (didClickNext) return;
     SoundManager::Play(SFX::clickSFX);
-    StopCoroutine(share_);  // a second tap starts the note's time again
-    share_ = StartCoroutine(ShareIE());
+    StartCoroutine(ShareIE());
 }
 
 Sequence WinUI::ShareIE() {
     co_await WaitEndOfFrame();
-    if (!ShareSheet::Share(ShareText()) || !shareNotice) co_return;
-    shareNotice->SetActive(true);
-    co_await WaitRealSeconds(1.5f);
-    shareNotice->SetActive(false);
+    ShareSheet::Share(ShareText(), *this, shareNotice, hideNotice_);
 }
 
 Sequence WinUI::RewardIE() {

@@ -50,7 +50,7 @@ public:
     float cardMargin = 0;
     /// The share link; the build's store page.
     std::string storeLink;
-    /// The short "copied" note shown after a share on the desktop; may be null.
+    /// The short "copied" note shown once the clipboard took a share; may be null.
     GameObject* shareNotice = nullptr;
     /// Next has been pressed: Next, Home and the advert button are ignored.
     bool didClickNext = false;
@@ -82,7 +82,7 @@ protected:
 private:
     Sequence RewardIE();
     Sequence ShareIE();
-    SequenceHandle share_;
+    SequenceHandle hideNotice_;
     /// Medal, title and moves of the win just made.
     void ShowGrade();
     /// Flies the coins and grants `amount` when they land.

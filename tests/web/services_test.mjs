@@ -1,5 +1,5 @@
 // The page's services in Chromium on one phone: share lands on the clipboard where the browser
-// has no share sheet and the log names what took it, the analytics store can be read from the console, a remote configuration
+// has no share sheet and the log names what took it (the "copied" note only for the clipboard), the analytics store can be read from the console, a remote configuration
 // is fetched from the address the page is given, the safe area of a notched phone reaches the
 // layout, a browser without WebGL 2 still draws the game through WebGL 1, and a new release
 // waits for the game in progress. Skips with one line when the bundle, Chromium or playwright-core is missing.
@@ -20,6 +20,7 @@ const missing = missingForBrowser(chromium, 'web service tests');
 
 const DEVICE = 'phone-390x844';
 const CONFIG = 'remote-config-test.json';
+const NOTICE = 'Canvas/PanelManager/GameUI/ShareNotice';
 
 describe('web services', { skip: missing ?? false }, () => {
   let server, browser;
@@ -52,15 +53,18 @@ describe('web services', { skip: missing ?? false }, () => {
     assert.match(lines[2], /^https?:\/\//);
     await page.waitForFunction(() => /Share result: /.test(window.rungle.log()), null, { timeout: 5000 });
     assert.match(await page.evaluate(() => window.rungle.log()), /Share result: Completed, selected app: clipboard/);
+    // The clipboard took it: the game says so itself.
+    await waitActive(page, NOTICE, 2000);
     const events = await page.evaluate(() => window.rungle.analytics());
     assert.ok(events.some((e) => e.kind === 'analytics' && e.name === 'level_start'),
       'the level start is in the exported events: ' + JSON.stringify(events.map((e) => e.name)));
     await context.close();
   });
 
-  test("the log says the browser's share sheet took the result, or that the player closed it", async () => {
+  test("the log says the browser's share sheet took the result, or that the player closed it; no clipboard note", async () => {
     // Headless Chromium has no share sheet: a stand-in answers as the system's sheet would,
-    // with the chosen app (nothing said which) or, closed, an AbortError.
+    // with the chosen app (nothing said which) or, closed, an AbortError. Either way the text
+    // never went to the clipboard, so the game's "copied" note stays hidden.
     for (const [answer, line] of [['done', 'Completed'], ['closed', 'Dismissed']]) {
       const context = await phoneContext(browser, DEVICE);
       await context.addInitScript((a) => {
@@ -80,6 +84,8 @@ describe('web services', { skip: missing ?? false }, () => {
       assert.match(log, new RegExp(`Share result: ${line}, selected app: share sheet`), answer);
       assert.doesNotMatch(log, /selected app: clipboard/, answer);
       assert.match((await page.evaluate(() => window.sharedTexts))[0], /^Rungle \u00B7 Level 1\n/);
+      await page.waitForTimeout(300);  // a few frames, were the note to show late
+      assert.equal((await inspect(page, NOTICE)).activeInHierarchy, false, answer);
       await context.close();
     }
   });

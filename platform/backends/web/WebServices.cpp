@@ -3,8 +3,10 @@
 #include <emscripten/emscripten.h>
 
 #include <map>
+#include <string>
 
 #include "platform/Application.h"
+#include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Haptics.h"
 #include "platform/Log.h"
@@ -65,7 +67,14 @@ EMSCRIPTEN_KEEPALIVE void rungle_web_share_done(int id, int result, int sheet) {
     Sharing::Done done = std::move(it->second);
     PendingShares().erase(it);
     static const char* const kResults[] = {"Completed", "Dismissed", "Failed"};
-    if (done) done(kResults[result >= 0 && result <= 2 ? result : 2], sheet ? "share sheet" : "clipboard");
+    if (!done) return;
+    std::string name = kResults[result >= 0 && result <= 2 ? result : 2];
+    std::string target = sheet ? "share sheet" : "clipboard";
+    // The page answers between frames; the game hears it in a frame, which the post wakes for.
+    if (Engine* engine = Engine::CurrentOrNull())
+        engine->Post([done = std::move(done), name, target] { done(name, target); });
+    else
+        done(name, target);
 }
 }
 
