@@ -17,6 +17,11 @@ using namespace ui;
 
 namespace {
 
+/// The system's note under the motion switch, and what its row adds to the switches' pitch: with
+/// it 200 (switch, note, switch), without it 150, the settings card's pitch.
+constexpr float kNoteY = -575;
+constexpr float kNoteRoom = 50;
+
 SwitchButton& Switch(GameObject& card, const std::string& name, const std::string& caption, float y,
                      std::function<void()> onClick) {
     const SwitchLooks looks = SwitchRow(card, name, caption, y, std::move(onClick));
@@ -72,12 +77,20 @@ void BuildAccessibilityUI(GameObject& manager) {
     access.buttonMotion =
         &Switch(top, "Button_Motion", "Reduced motion", -480, [&access] { access.Button_Motion(); });
     access.systemMotionNote =
-        &AddLabel(top, "SystemMotionNote", "Also asked for by this device", {0, -575}, {780, 70}, 40, MUTED, MUTED_DARK)
+        &AddLabel(top, "SystemMotionNote", "Also asked for by this device", {0, kNoteY}, {780, 70}, 40, MUTED, MUTED_DARK)
              .gameObject();
+    access.systemMotionNoteY = kNoteY;
+    access.systemMotionNoteRoom = kNoteRoom;
     access.buttonContrast =
         &Switch(top, "Button_Contrast", "High contrast", -680, [&access] { access.Button_Contrast(); });
     AddLabel(top, "ContrastNote", "Stronger colours, tiles with borders", {0, -775}, {780, 70}, 40, MUTED, MUTED_DARK);
     TextSizeRow(top, access, -890);
+    for (const auto& child : top.children()) {
+        const std::string& name = child->name();
+        if (name == "Title" || name == "Button_Close" || child.get() == access.systemMotionNote) continue;
+        auto* rect = child->GetComponent<RectTransform>();
+        access.rows.push_back({rect, rect->anchoredPosition.y});
+    }
     panel.SetActive(false);
 }
 

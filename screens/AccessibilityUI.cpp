@@ -3,6 +3,7 @@
 #include "data/AccessPrefs.h"
 #include "platform/GameObject.h"
 #include "platform/InstanceSlots.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/SoundManager.h"
 #include "screens/SwitchButton.h"
 
@@ -16,9 +17,16 @@ void AccessibilityUI::Setup() {
     if (buttonShapes) buttonShapes->SetState(AccessPrefs::ShapeMarks());
     if (buttonMotion) buttonMotion->SetState(AccessPrefs::ReducedMotionChosen());
     if (buttonContrast) buttonContrast->SetState(AccessPrefs::HighContrast());
-    if (systemMotionNote) systemMotionNote->SetActive(AccessPrefs::SystemReducedMotion());
+    const bool noteShown = AccessPrefs::SystemReducedMotion();
+    if (systemMotionNote) systemMotionNote->SetActive(noteShown);
+    LayOutRows(noteShown);
     for (size_t i = 0; i < buttonTextSizes.size(); ++i)
         if (buttonTextSizes[i]) buttonTextSizes[i]->SetState(AccessPrefs::TEXT_SIZES[i] == AccessPrefs::TextSize());
+}
+
+void AccessibilityUI::LayOutRows(bool noteShown) {
+    const float half = noteShown ? 0 : systemMotionNoteRoom / 2;
+    for (const Row& row : rows) row.rect->anchoredPosition.y = row.y + (row.y < systemMotionNoteY ? half : -half);
 }
 
 void AccessibilityUI::Button_Close() {
