@@ -108,6 +108,7 @@ void BuildSkipLadderUI(GameObject& manager) {
     AddLabel(card, "Subtitle", "The best ladder", {0, 500}, {860, 70}, 44, MUTED, MUTED_DARK);
     skip.ladderView = &BuildLadderView(card, {0, 440}, {840, kLadderHeight}, 11);
     skip.ladderView->fitRows = true;
+    skip.ladderView->grownMaxHeight = kLadderHeight;  // a larger text size grows fewer rows only
     auto* ladder = skip.ladderView->gameObject().GetComponent<RectTransform>();
     ladder->pivot.y = 1;  // grows and shrinks downwards from under the titles
     AccentButton(card, "Button_Continue", "CONTINUE", {0, -570}, {600, 150}, [&skip] { skip.Button_Continue(); }, 64);

@@ -28,8 +28,10 @@ void BuildStats(GameObject& card, float y) {
                              &stats.gamePerfectTMP};
     for (int i = 0; i < 5; ++i) {
         const float x = (i - 2) * 160.0f;
-        *labels[i] = &AddLabel(block, std::string("Number") + char('0' + i), "0", {x, 20}, {150, 64}, 50);
-        AddLabel(block, std::string("Caption") + char('0' + i), captions[i], {x, -36}, {150, 50}, 30, MUTED, MUTED_DARK);
+        // The rectangles reach to the block's edges and nearly to the next column, so a larger
+        // text size has room to grow them.
+        *labels[i] = &AddLabel(block, std::string("Number") + char('0' + i), "0", {x, 20}, {156, 96}, 50);
+        AddLabel(block, std::string("Caption") + char('0' + i), captions[i], {x, -36}, {156, 62}, 30, MUTED, MUTED_DARK);
     }
 }
 
@@ -54,6 +56,7 @@ void BuildWinUI(GameObject& manager) {
     win.ladderTop = kCardHeight / 2 - kLadderTop;
     win.cardGap = 14;
     win.cardMargin = 36;
+    win.cardMaxHeight = kCardHeight;
     GameObject& medal = Box(card, "Medal", {-310, 570}, {124, 124});
     win.medalImage = &Paint(medal, "MedalGold", 0xFFFFFF, 0xFFFFFF);
     win.titleText = &AddLabel(card, "Title", "PERFECT!", {70, 592}, {620, 90}, 74);
@@ -63,7 +66,8 @@ void BuildWinUI(GameObject& manager) {
     GameObject& coin = Box(reward, "Coin", {-95, 0}, {66, 66});
     coin.AddComponent<Image>().SetPicture("coin");
     coin.GetComponent<Image>()->raycastTarget = false;
-    win.rewardText = &AddLabel(reward, "RewardText", "+0", {45, 0}, {220, 84}, 68, GOLD, 0xF2C230);
+    // Taller than its row, so a larger text size has room to grow the amount.
+    win.rewardText = &AddLabel(reward, "RewardText", "+0", {45, 0}, {220, 124}, 68, GOLD, 0xF2C230);
     win.rewardTrans = reward.GetComponent<RectTransform>();
 
     win.ladderView = &BuildLadderView(card, {0, kLadderTop}, {840, 730}, 11);

@@ -5,6 +5,7 @@
 #include "platform/AsciiText.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace rungle {
 namespace {
@@ -79,19 +80,42 @@ void LadderView::Show(const LadderReview& review) {
     ShowColumn(review.playerChain, true);
     ShowColumn(review.bestChain, false);
     const size_t used = std::max(review.playerChain.size(), review.bestChain.size());
-    const size_t shownRows = std::min(used, slots.size());
-    const float shift = fitRows ? 0 : float(slots.size() - shownRows) * rowStep / 2;
+    shownRows_ = std::min(used, slots.size());
+    for (size_t r = 0; r < slots.size(); ++r) SetActive(slots[r].row, r < shownRows_);
+    LayOutRows();
+    if (summaryText) summaryText->SetText(SummaryLine(review));
+    if (routeText) routeText->SetText(RouteLine(review));
+}
+
+float LadderView::GrownStep(size_t rows) const {
+    const float scale = Text::TextScale();
+    if (!fitRows || scale <= 1.0f || rows == 0) return rowStep;
+    float step = rowStep * scale;
+    if (grownMaxHeight > 0) step = std::min(step, (grownMaxHeight - fixedHeight) / float(rows));
+    return std::max(step, rowStep);
+}
+
+void LadderView::LayOutRows() {
+    const float step = GrownStep(shownRows_);
+    const float shift = fitRows ? 0 : float(slots.size() - shownRows_) * rowStep / 2;
     for (size_t r = 0; r < slots.size(); ++r) {
-        SetActive(slots[r].row, r < shownRows);
-        if (auto* rect = slots[r].row ? slots[r].row->GetComponent<RectTransform>() : nullptr)
-            rect->anchoredPosition.y = slots[r].rowY - shift;
+        auto* rect = slots[r].row ? slots[r].row->GetComponent<RectTransform>() : nullptr;
+        if (!rect) continue;
+        // The rows hang from the first one's top edge, `step` apart.
+        rect->anchoredPosition.y = slots[r].rowY - shift - (step - rowStep) * (float(r) + 0.5f);
+        if (step == rowStep && rect->sizeDelta.y == rowStep) continue;  // as designed
+        rect->sizeDelta.y = step;
+        // A word's rectangle reaches into the rows beside it, the marks' room, so its text can
+        // grow as far as the pitch leaves clear between the words.
+        for (ITextLabel* word : {slots[r].playerWord, slots[r].bestWord})
+            if (auto* label = dynamic_cast<Text*>(word))
+                if (auto* wordRect = label->gameObject().GetComponent<RectTransform>())
+                    wordRect->sizeDelta.y = step == rowStep ? rowStep : step * 1.5f;
     }
     if (auto* rect = head ? head->GetComponent<RectTransform>() : nullptr) rect->anchoredPosition.y = headY - shift;
     if (fitRows)
         if (auto* rect = gameObject().GetComponent<RectTransform>())
-            rect->sizeDelta.y = fixedHeight + float(shownRows) * rowStep;
-    if (summaryText) summaryText->SetText(SummaryLine(review));
-    if (routeText) routeText->SetText(RouteLine(review));
+            rect->sizeDelta.y = fixedHeight + float(shownRows_) * step;
 }
 
 void LadderView::Describe(nlohmann::json& out) const {

@@ -50,8 +50,14 @@ public:
     bool fitRows = false;
     /// The block's height besides the rows.
     float fixedHeight = 0;
+    /// With fitRows, the most the block may take once a larger text size (Text::TextScale) has
+    /// grown its row pitch (0: no bound). At 100 % the rows keep rowStep whatever this is.
+    float grownMaxHeight = 0;
 
     void Show(const LadderReview& review);
+    /// Lays the shown rows out again, with grownMaxHeight as it is now: the pitch grows with the
+    /// text size, within the bound, and each word's rectangle with it.
+    void LayOutRows();
     const LadderReview& Shown() const { return shown_; }
 
     /// The summary line of `review`.
@@ -67,7 +73,10 @@ public:
 
 private:
     void ShowColumn(const std::vector<std::string>& words, bool player);
+    /// The row pitch for `rows` rows in use at the current text size.
+    float GrownStep(size_t rows) const;
     LadderReview shown_;
+    size_t shownRows_ = 0;
 };
 
 }  // namespace rungle

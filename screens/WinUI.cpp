@@ -58,6 +58,15 @@ void WinUI::FollowAdOffer() {
 void WinUI::FitCard() {
     auto* ladder = ladderView ? ladderView->gameObject().GetComponent<RectTransform>() : nullptr;
     if (!card || !ladder) return;
+    const bool offer = adOfferShown_ && adRewardButton;
+    RectTransform* offerTrans = offer ? adRewardButton->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (cardMaxHeight > 0) {
+        float others = ladderTop + cardMargin;
+        for (RectTransform* block : {statsTrans, offerTrans})
+            if (block) others += cardGap + block->sizeDelta.y;
+        ladderView->grownMaxHeight = cardMaxHeight - others;
+        ladderView->LayOutRows();
+    }
     float bottom = ladderTop + ladder->sizeDelta.y;  // from the card's top edge down
     // Each block's centre, as its distance under the top edge (it hangs from there).
     const auto below = [&bottom, this](RectTransform* block) {
@@ -67,7 +76,7 @@ void WinUI::FitCard() {
         bottom += block->sizeDelta.y;
     };
     below(statsTrans);
-    if (adOfferShown_ && adRewardButton) below(adRewardButton->gameObject().GetComponent<RectTransform>());
+    below(offerTrans);
     card->sizeDelta.y = bottom + cardMargin;
 }
 

@@ -48,6 +48,9 @@ public:
     float ladderTop = 0;
     float cardGap = 0;
     float cardMargin = 0;
+    /// The card's tallest, which clears the coin counter and Next: a larger text size grows the
+    /// ladder's rows only into what is left of it (0: no bound).
+    float cardMaxHeight = 0;
     /// The share link; the build's store page.
     std::string storeLink;
     /// The short "copied" note shown once the clipboard took a share; may be null.
