@@ -130,6 +130,9 @@ describe('web on every device', { concurrency: true, skip: missing ?? false }, (
           await tap(page, 'Button_PlayNow');
           await waitActive(page, 'GameUI');
           await tap(page, 'Key_A');
+          // The letter has landed, so the rotation's shot after this shows it on every run.
+          await page.waitForFunction((n) => window.rungle.inspect(n).components.some(
+            (c) => String(c.currentWord).toUpperCase() === 'A'), PUZZLE, { timeout: 10000 });
           await page.waitForFunction(() => window.rungle.presents() > 0);
         } finally {
           await context.setOffline(false);
