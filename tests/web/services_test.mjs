@@ -185,6 +185,19 @@ describe('web updates', { skip: missing ?? false }, () => {
     navigator.serviceWorker.controller.postMessage({ type: 'version' }, [channel.port2]);
   }));
 
+  /// Waits until a service worker of another version than `old` is the active one.
+  const activated = async (context, old, timeout) => {
+    const end = Date.now() + timeout;
+    for (;;) {
+      for (const worker of context.serviceWorkers()) {
+        const [v, state] = await worker.evaluate(() => [VERSION, self.serviceWorker.state]).catch(() => []);
+        if (v && v !== old && state === 'activated') return;
+      }
+      if (Date.now() > end) throw new Error(`no version other than ${old} activated within ${timeout} ms`);
+      await new Promise((done) => setTimeout(done, 200));
+    }
+  };
+
   test('a new version waits while a game is played and takes over once the game is closed', async () => {
     const context = await phoneContext(browser, DEVICE);
     const page = await context.newPage();
@@ -207,7 +220,10 @@ describe('web updates', { skip: missing ?? false }, () => {
     await page.waitForFunction(() => window.rungle.inspect('GamePlayManager/Rungle').components.some((c) => String(c.currentWord).toUpperCase() === 'MI'), null, { timeout: 10000 });
     assert.equal(await version(page), first);
 
+    // The waiting version activates once no page of the old one is left. A page opened before the
+    // browser has let the closed one go would be the old version's again, and hold the new one back.
     await page.close();
+    await activated(context, first, 15000);
     const next = await context.newPage();
     await next.goto(server.url);
     await waitActive(next, 'HomeUI', 30000);
